@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "game/cell.h"
+
+inline constexpr int BoardWidth = 15;
+inline constexpr int BoardHeight = 10;
+inline constexpr int NumColors = 3;
+
+enum class GameEnd { MovesLeft = 0, Stuck = 1, Cleared = 100 };
+
+// The grid of cells, addressed board[col][row]; column 0 is the left edge, row 0 the top.
+class TBoard {
+ public:
+  using Column = std::array<TCell, BoardHeight>;
+
+  Column& operator[](int col) { return columns_[col]; }
+  const Column& operator[](int col) const { return columns_[col]; }
+
+  void MarkGroup(int col, int row);
+  void ClearMarks();
+  int CountMarked() const;
+  void RemoveMarked();
+
+  void Settle();
+  GameEnd CheckGameEnd();
+
+ private:
+  std::array<Column, BoardWidth> columns_{};
+};

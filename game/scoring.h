@@ -1,0 +1,5 @@
+#pragma once
+
+inline constexpr int ClearingBonus = 1000;
+
+constexpr int RemovalGain(int removed) { return removed * removed; }
