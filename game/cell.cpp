@@ -1,0 +1,7 @@
+#include "game/cell.h"
+
+void TCell::NextFrame() {
+  if (!Selected) return;
+  ++Frame;
+  if (Frame == FrameCount) Frame = 0;
+}

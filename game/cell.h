@@ -11,5 +11,6 @@ struct TCell {
   bool Selected = false;
 
   bool HasStone() const { return Color >= 0; }
+  bool IsMarkedStone() const { return HasStone() && Selected; }
   void NextFrame();
 };

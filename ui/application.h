@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object with a default error handler: an error that escapes an event handler
+// is shown in a message box and the program carries on.
+class TApplication : public QApplication {
+ public:
+  TApplication(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  static void ShowError(const QString& message);
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+
+#include "drawing/board_picture.h"
+#include "game/board.h"
+#include "game/deal.h"
+#include "scores/score_list.h"
+#include "ui/click_sound.h"
+#include "ui/running_score.h"
+
+class QFrame;
+class QLabel;
+class QTimer;
+class QToolButton;
+class TScreenPB;
+
+struct TGameFlags {
+  bool ShowingScores = false;  // the table is shown and play is frozen
+  bool MouseClicked = false;   // a press waits for the next tick
+  int LastCol = 0;             // board position under the pointer at the last tick
+  int LastRow = 0;
+};
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int ClientWidth = TBoardPicture::Width;
+  static constexpr int PanelHeight = 30;
+  static constexpr int ClientHeight = TBoardPicture::Height + PanelHeight;
+
+  // Throws when the tile sheet can't be loaded; the score file is then left untouched.
+  explicit TMainForm(const QString& appDir, TRandom random = TRandom());
+  ~TMainForm() override;
+
+  void TickGame();
+
+  TBoard Board;
+  TScoreList ScoreList;
+  TGameFlags Flags;
+
+  TScreenPB* ScreenPB;
+  QTimer* Timer;
+  QFrame* Panel1;
+  QLabel* ScoreLabel;
+  QToolButton* AboutBtn;
+  QToolButton* ExitBtn;
+  QToolButton* OptionBtn;
+  QToolButton* ScoreBtn;
+  QToolButton* StartBtn;
+  QFrame* Bevel1;
+
+  const QImage& BackBuffer() const { return picture_.BackBuffer(); }
+  std::filesystem::path ScoreFilePath() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateComponents();
+  void CreatePanel();
+  QToolButton* CreateButton(int x, const QString& caption);
+  void ConnectHandlers();
+
+  void FormActivate();
+  void FormDeactivate();
+  void FormDestroy();
+  void StartBtnClick();
+  void ScoreBtnClick();
+  void AboutBtnClick();
+  void ScreenPBMouseDown();
+  bool ConfirmQuit();
+
+  void NewGame();
+  void DrawBoard();
+  void AnimateSelection();
+  void DrawScores();
+  void LoadScores();
+  void SaveScores();
+
+  TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
+  void HandleClick(int col, int row);
+  void EndGame(GameEnd end);
+
+  QString AppDir;
+  TBoardPicture picture_;
+  TRandom random_;
+  TClickSound clickSound_;
+};

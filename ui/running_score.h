@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// The running score lives as the decimal text of the score display.
+class TRunningScore {
+ public:
+  explicit TRunningScore(QLabel& label) : label_(label) {}
+
+  // Strict: a caption that is not a number is an error.
+  int Value() const;
+  // Lenient: a caption that is not a number counts as 0.
+  void Add(int points);
+  void Reset();
+
+ private:
+  QLabel& label_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+// The board area: shows the back buffer one to one and forwards the mouse.
+class TScreenPB : public QWidget {
+  Q_OBJECT
+
+ public:
+  TScreenPB(const QImage& backBuffer, QWidget* parent);
+
+  // Shows the back buffer as it is, without redrawing the board.
+  void Present();
+
+  // The pointer relative to this widget at the moment of the call; nullopt when it is unknown.
+  std::optional<QPoint> PointerPosition() const;
+
+ signals:
+  void Paint();      // the system asks for the whole board
+  void MouseDown();  // any button, any position
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  const QImage& backBuffer_;
+  bool presentPending_ = false;
+  bool painting_ = false;
+  // Where the pointer was last seen, for platforms without a global pointer position.
+  std::optional<QPoint> trackedPointer_;
+};
