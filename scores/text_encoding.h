@@ -1,7 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// One character read from the front of UTF-8 text. An invalid or cut-short sequence reads as
+// one byte with Valid false and Code U+FFFD.
+struct TUtf8Char {
+  char32_t Code = 0;
+  std::size_t Length = 0;
+  bool Valid = false;
+};
+
+inline constexpr char32_t ReplacementChar = U'\uFFFD';
+
+// `text` must not be empty.
+TUtf8Char DecodeUtf8Char(std::string_view text);
+
+void AppendUtf8(std::string& out, char32_t code);
 
 bool IsValidUtf8(std::string_view bytes);
 
@@ -10,5 +26,5 @@ std::string Cp949ToUtf8(std::string_view bytes);
 
 // The display columns of UTF-8 text as its CP949 bytes counted them: one for ASCII, two for
 // Hangul, Hanja and the other double-byte characters; a character CP949 lacks counts its
-// East Asian width.
+// East Asian width (combining marks and zero-width characters count nothing).
 int Cp949Width(std::string_view utf8);

@@ -1,0 +1,35 @@
+#include "scores/ini_file.h"
+
+#include <utility>
+
+#include "scores/text_encoding.h"
+#include "scores/whole_file.h"
+#include "scores/write_error.h"
+
+namespace {
+
+std::string DecodeFileText(std::string bytes) {
+  return IsValidUtf8(bytes) ? std::move(bytes) : Cp949ToUtf8(bytes);
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::filesystem::path file) : File(std::move(file)) {
+  TFileContent content = ReadWholeFile(File);
+  Unreadable = content.State == TFileState::Unreadable;
+  Text = TIniText(DecodeFileText(std::move(content.Bytes)));
+}
+
+std::optional<std::string> TIniFile::ReadString(std::string_view section,
+                                                std::string_view key) const {
+  return Text.ReadString(section, key);
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Text.WriteString(section, key, value);
+}
+
+void TIniFile::UpdateFile() const {
+  if (Unreadable) throw TWriteError(File);
+  ReplaceWholeFile(File, Text.Text());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text of an initialization file: "[section]" lines, "key=value" lines and comment lines
+// starting with ';'. Reading follows the classic profile-file rules: names match regardless of
+// case, white space around keys and values is ignored, one pair of matching quotes around a
+// value is taken off. Writing changes only the line of the key written and keeps every other
+// line, and each line's ending, as it was.
+class TIniText {
+ public:
+  // The most characters a value reads as.
+  static constexpr std::size_t MaxValueLength = 1023;
+
+  TIniText() = default;
+  explicit TIniText(std::string_view utf8);
+
+  std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
+
+  // Control characters are written as spaces and the value is cut to MaxValueLength
+  // characters; what is left, ReadString gives back unchanged.
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+  std::string Text() const;
+
+ private:
+  struct TLine {
+    std::string Text;
+    std::string Ending;  // "\n", "\r\n", or empty on a last line that has none
+  };
+
+  std::optional<std::size_t> FindSection(std::string_view section) const;
+  std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
+  std::size_t EndOfSection(std::size_t header) const;
+  void InsertLine(std::size_t index, std::string text);
+
+  bool HasBom = false;
+  std::string NewLine = "\n";
+  std::vector<TLine> Lines;
+};

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scores/ini_file.h"
+#include "scores/score_file.h"
+#include "scores/text_encoding.h"
+#include "scores/write_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TEntries = std::vector<std::pair<std::string, std::int32_t>>;
+
+const TEntries DefaultTable = {
+    {"Orimdal", 5000}, {"Varnip", 4000}, {"Telquo", 3000},  {"Morsket", 2000}, {"Pindral", 1500},
+    {"Quasker", 1400}, {"lubrow", 1300}, {"KRAVUNI", 1200}, {"OBBRA", 1100},   {"Q-Forbant", 1000},
+};
+
+TEntries EntriesOf(const TScoreList& list) {
+  TEntries entries;
+  for (const TScoreCell& cell : list.Cells) entries.emplace_back(cell.Name, cell.Score);
+  return entries;
+}
+
+TScoreList ListOf(const TEntries& entries) {
+  TScoreList list;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    list.Cells[i] = {entries[i].first, entries[i].second};
+  return list;
+}
+
+TEntries Load(const fs::path& file) {
+  TScoreList list;
+  LoadScores(list, file);
+  return EntriesOf(list);
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class TTempFolder {
+ public:
+  TTempFolder() {
+    std::random_device seed;
+    Path = fs::temp_directory_path() / ("bolvane-scores-" + std::to_string(seed()));
+    fs::create_directory(Path);
+  }
+  ~TTempFolder() { fs::remove_all(Path); }
+  TTempFolder(const TTempFolder&) = delete;
+  TTempFolder& operator=(const TTempFolder&) = delete;
+
+  const fs::path& Root() const { return Path; }
+  fs::path operator/(const fs::path& name) const { return Path / name; }
+
+  // Every entry below the folder with its type, permission bits and, for files, bytes.
+  std::map<fs::path, std::string> Snapshot() const {
+    std::map<fs::path, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Path)) {
+      const fs::file_status status = entry.symlink_status();
+      std::string& description = entries[entry.path()];
+      description = std::to_string(static_cast<int>(status.type())) + " " +
+                    std::to_string(static_cast<int>(status.permissions()));
+      if (fs::is_regular_file(status)) description += " " + ReadBytes(entry.path());
+    }
+    return entries;
+  }
+
+ private:
+  fs::path Path;
+};
+
+TEST(ScoreFile, NoFileGivesTheDefaultTable) {
+  const TTempFolder folder;
+  TScoreList list = ListOf(TEntries(10, {"junk", -1}));
+  LoadScores(list, folder / ScoreFileName);
+  EXPECT_EQ(EntriesOf(list), DefaultTable);
+}
+
+TEST(ScoreFile, SavingWithoutAFileCreatesItWithAllTwentyKeys) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  SaveScores(ListOf(DefaultTable), file);
+  EXPECT_EQ(ReadBytes(file),
+            "[ScoreName]\nName0=Orimdal\nName1=Varnip\nName2=Telquo\nName3=Morsket\n"
+            "Name4=Pindral\nName5=Quasker\nName6=lubrow\nName7=KRAVUNI\nName8=OBBRA\n"
+            "Name9=Q-Forbant\n\n[Score]\nScore0=5000\nScore1=4000\nScore2=3000\nScore3=2000\n"
+            "Score4=1500\nScore5=1400\nScore6=1300\nScore7=1200\nScore8=1100\nScore9=1000\n");
+  EXPECT_EQ(Load(file), DefaultTable);
+}
+
+TEST(ScoreFile, ScoreTextThatIsNoNumberGivesTheEntrysDefault) {
+  const struct {
+    std::string Value;
+    std::int32_t Score3;
+  } cases[] = {
+      {"0x7D0", 2000},
+      {"abc", 2000},
+      {"0x10", 16},
+      {"$10", 16},
+      {"  -5  ", -5},
+      {"\"1234\"", 1234},
+      {"", 2000},
+      {"12 34", 2000},
+      {"2147483648", 2000},
+      {"0x80000000", 2000},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+  };
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  for (const auto& c : cases) {
+    WriteBytes(file, "[Score]\nScore3=" + c.Value + "\n");
+    TEntries expected = DefaultTable;
+    expected[3].second = c.Score3;
+    EXPECT_EQ(Load(file), expected) << c.Value;
+  }
+}
+
+TEST(ScoreFile, EachPresentKeyCountsOnItsOwnAndAnEmptyNameStaysEmpty) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  WriteBytes(file, "[scorename]\nName4=\nNAME9=last\n[Score]\nScore0=7\n");
+  TEntries expected = DefaultTable;
+  expected[4].first = "";
+  expected[9].first = "last";
+  expected[0].second = 7;
+  EXPECT_EQ(Load(file), expected);
+}
+
+TEST(ScoreFile, AnOutOfOrderTableIsUsedAndWrittenBackAsItIs) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  const TEntries table = {{"a", 10},  {"b", 5000}, {"c", -3}, {"d", 4000}, {"e", 3000},
+                          {"f", 900}, {"g", 2000}, {"h", 0},  {"i", 1},    {"j", 6000}};
+  SaveScores(ListOf(table), file);
+  const TEntries loaded = Load(file);
+  EXPECT_EQ(loaded, table);
+  SaveScores(ListOf(loaded), file);
+  EXPECT_EQ(Load(file), table);
+}
+
+TEST(ScoreFile, SavingKeepsForeignSectionsCommentsOrderAndCrLf) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  WriteBytes(file,
+             "; kept comment\r\n"
+             "[Window]\r\n"
+             "Left=10\r\n"
+             "\r\n"
+             "[Score]\r\n"
+             "score0 = 1\r\n"
+             "Extra=yes\r\n"
+             "\r\n"
+             "[ScoreName]\r\n"
+             "Name9=old\r\n");
+  TScoreList list = ListOf(DefaultTable);
+  list.Cells[0].Score = 9999;
+  list.Cells[9].Name = "new";
+  SaveScores(list, file);
+  EXPECT_EQ(ReadBytes(file),
+            "; kept comment\r\n"
+            "[Window]\r\n"
+            "Left=10\r\n"
+            "\r\n"
+            "[Score]\r\n"
+            "score0 =9999\r\n"
+            "Extra=yes\r\n"
+            "Score1=4000\r\nScore2=3000\r\nScore3=2000\r\nScore4=1500\r\nScore5=1400\r\n"
+            "Score6=1300\r\nScore7=1200\r\nScore8=1100\r\nScore9=1000\r\n"
+            "\r\n"
+            "[ScoreName]\r\n"
+            "Name9=new\r\n"
+            "Name0=Orimdal\r\nName1=Varnip\r\nName2=Telquo\r\nName3=Morsket\r\nName4=Pindral\r\n"
+            "Name5=Quasker\r\nName6=lubrow\r\nName7=KRAVUNI\r\nName8=OBBRA\r\n");
+}
+
+TEST(ScoreFile, SavingKeepsTheFilesPermissionBits) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  WriteBytes(file, "");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  SaveScores(ListOf(DefaultTable), file);
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Pieces of random names with what loading gives back for each.
+struct TPiece {
+  const char* Written;
+  const char* Read;
+};
+constexpr TPiece Pieces[] = {
+    {"a", "a"},  {"Q", "Q"},  {"-", "-"},   {" ", " "},    {"=", "="},   {";", ";"},
+    {"[", "["},  {"]", "]"},  {"\"", "\""}, {"'", "'"},    {"홍", "홍"}, {"길동", "길동"},
+    {"\t", " "}, {"\n", " "}, {"\r", " "},  {"\x02", " "},
+};
+
+TEST(ScoreFile, EverySavedNameAndScoreLoadsBackUnchanged) {
+  std::mt19937 random(7211);
+  std::uniform_int_distribution<std::size_t> length(0, 10);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(Pieces) - 1);
+  std::uniform_int_distribution<std::int32_t> score(std::numeric_limits<std::int32_t>::min(),
+                                                    std::numeric_limits<std::int32_t>::max());
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  for (int round = 0; round < 200; ++round) {
+    TEntries saved;
+    TEntries expected;
+    for (int k = 0; k < ScoreCount; ++k) {
+      std::string written;
+      std::string read;
+      for (std::size_t n = length(random); n > 0; --n) {
+        const TPiece& piece = Pieces[pick(random)];
+        written += piece.Written;
+        read += piece.Read;
+      }
+      const std::int32_t value = score(random);
+      saved.emplace_back(written, value);
+      expected.emplace_back(read, value);
+    }
+    SaveScores(ListOf(saved), file);
+    ASSERT_EQ(Load(file), expected) << "round " << round;
+  }
+}
+
+TEST(ScoreFile, ACp949FileLoadsItsKoreanNamesAndIsWrittenBackAsUtf8) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  WriteBytes(file,
+             "; \xC1\xA1\xBC\xF6\r\n"  // 점수
+             "[ScoreName]\r\n"
+             "Name0=\xC8\xAB\xB1\xE6\xB5\xBF\r\n"  // 홍길동
+             "Name1= \xB1\xE8 \r\n"                // 김
+             "[Score]\r\n"
+             "Score0=7000\r\n");
+  TEntries expected = DefaultTable;
+  expected[0] = {"홍길동", 7000};
+  expected[1].first = "김";
+  const TEntries loaded = Load(file);
+  EXPECT_EQ(loaded, expected);
+
+  SaveScores(ListOf(loaded), file);
+  const std::string saved = ReadBytes(file);
+  EXPECT_TRUE(IsValidUtf8(saved));
+  EXPECT_EQ(saved,
+            "; 점수\r\n"
+            "[ScoreName]\r\n"
+            "Name0=홍길동\r\n"
+            "Name1=김\r\n"
+            "Name2=Telquo\r\nName3=Morsket\r\nName4=Pindral\r\nName5=Quasker\r\nName6=lubrow\r\n"
+            "Name7=KRAVUNI\r\nName8=OBBRA\r\nName9=Q-Forbant\r\n"
+            "[Score]\r\n"
+            "Score0=7000\r\n"
+            "Score1=4000\r\nScore2=3000\r\nScore3=2000\r\nScore4=1500\r\nScore5=1400\r\n"
+            "Score6=1300\r\nScore7=1200\r\nScore8=1100\r\nScore9=1000\r\n");
+  EXPECT_EQ(Load(file), expected);
+}
+
+void ExpectSaveFails(const fs::path& file) {
+  try {
+    SaveScores(ListOf(DefaultTable), file);
+    ADD_FAILURE() << "saving to " << file << " succeeded";
+  } catch (const TWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
+  }
+}
+
+const std::string OldContent = "[ScoreName]\nName0=old\n[Other]\nkeep=me\n";
+
+TEST(ScoreFile, AFailedSaveReportsThePathAndChangesNothing) {
+  const struct {
+    const char* Fault;
+    std::function<fs::path(const TTempFolder&)> Setup;
+  } cases[] = {
+      {"missing folder", [](const TTempFolder& f) { return f / "absent" / ScoreFileName; }},
+      {"parent is a file",
+       [](const TTempFolder& f) {
+         WriteBytes(f / "plain", OldContent);
+         return f / "plain" / ScoreFileName;
+       }},
+      {"path is a folder",
+       [](const TTempFolder& f) {
+         fs::create_directory(f / ScoreFileName);
+         WriteBytes(f / ScoreFileName / "inside", OldContent);
+         return f / ScoreFileName;
+       }},
+      {"read-only file",
+       [](const TTempFolder& f) {
+         WriteBytes(f / ScoreFileName, OldContent);
+         fs::permissions(f / ScoreFileName, fs::perms::owner_read | fs::perms::group_read);
+         return f / ScoreFileName;
+       }},
+      {"FIFO",
+       [](const TTempFolder& f) {
+         EXPECT_EQ(::mkfifo((f / ScoreFileName).c_str(), 0644), 0);
+         return f / ScoreFileName;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Fault);
+    const TTempFolder folder;
+    const fs::path file = c.Setup(folder);
+    const auto before = folder.Snapshot();
+    ExpectSaveFails(file);
+    EXPECT_EQ(folder.Snapshot(), before);
+  }
+}
+
+TEST(ScoreFile, WhatCannotBeReadLoadsAsDefaults) {
+  const TTempFolder folder;
+  fs::create_directory(folder / "folder");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  for (const char* name : {"folder", "fifo"}) EXPECT_EQ(Load(folder / name), DefaultTable) << name;
+}
+
+// Makes writes past `bytes` fail with EFBIG, as on a full disk; root is bound by it too.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) : OldHandler(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &Old);
+    rlimit limited = Old;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~TFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &Old);
+    ::signal(SIGXFSZ, OldHandler);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  sighandler_t OldHandler;
+  rlimit Old{};
+};
+
+TEST(ScoreFile, ASaveThatRunsOutOfSpaceChangesNothing) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  WriteBytes(file, OldContent);
+  const auto before = folder.Snapshot();
+  {
+    const TFileSizeLimit limit(OldContent.size());
+    ExpectSaveFails(file);
+  }
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
+// A write-only file can't be read, so its content would be lost by writing a fresh one.
+// Reading is only refused to a user other than root, so the check runs as nobody.
+TEST(ScoreFile, AnExistingFileThatCannotBeReadIsNeverReplaced) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  WriteBytes(file, OldContent);
+  constexpr uid_t Nobody = 65534;
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder.Root().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(file.c_str(), Nobody, Nobody), 0);
+  }
+  fs::permissions(file, fs::perms::owner_write);
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) std::_Exit(2);
+        if (Load(file) != DefaultTable) std::_Exit(3);
+        try {
+          SaveScores(ListOf(DefaultTable), file);
+        } catch (const TWriteError& error) {
+          std::_Exit(std::string(error.what()) == "Unable to write to " + file.string() ? 0 : 4);
+        }
+        std::_Exit(5);
+      },
+      testing::ExitedWithCode(0), "");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadBytes(file), OldContent);
+}
+
+}  // namespace
