@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+// Writes a RIFF WAVE file of 16-bit PCM mono samples. Throws std::runtime_error when the file
+// can't be written.
+void WriteWav(const std::filesystem::path& file, std::span<const std::int16_t> samples,
+              int sampleRate);
