@@ -5,7 +5,6 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("bolvane");
-  setApplicationDisplayName("Bolvane");
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,8 +1,10 @@
 #include "ui/fonts.h"
 
+#include <QStringList>
+
 QFont GulimFont(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies({"굴림", "Baekmuk Gulim", "NanumGothic"});
+  font.setFamilies(QStringList{"굴림", "Baekmuk Gulim", "NanumGothic"});
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   return font;

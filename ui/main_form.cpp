@@ -28,6 +28,13 @@ QPalette BlackBackground(QPalette palette) {
   return palette;
 }
 
+// The panel keeps the desktop's own colours under the black window.
+QPalette DesktopColours() {
+  QPalette palette = QGuiApplication::palette();
+  palette.setResolveMask(~QPalette::ResolveMask(0));
+  return palette;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(const QString& appDir, TRandom random)
@@ -67,7 +74,7 @@ void TMainForm::CreatePanel() {
   Panel1->setGeometry(0, TBoardPicture::Height, ClientWidth, PanelHeight);
   Panel1->setFrameShape(QFrame::NoFrame);
   Panel1->setAutoFillBackground(true);
-  Panel1->setPalette(QGuiApplication::palette());
+  Panel1->setPalette(DesktopColours());
 
   ScoreLabel = new QLabel("0", Panel1);
   ScoreLabel->setGeometry(237, 5, 126, 21);
@@ -131,9 +138,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 bool TMainForm::ConfirmQuit() {
   Timer->stop();
-  const auto answer =
-      QMessageBox::question(this, "끝내기", "정말 끝내시려우..?",
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  const auto answer = QMessageBox::question(this, "끝내기", "정말 끝내시려우..?",
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   if (answer == QMessageBox::Yes) return true;
   Timer->start();
   return false;

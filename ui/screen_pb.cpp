@@ -19,6 +19,8 @@ TScreenPB::TScreenPB(const QImage& backBuffer, QWidget* parent)
 }
 
 void TScreenPB::Present() {
+  // Before the first paint there is nothing to present: that paint draws the whole board.
+  if (!isVisible()) return;
   presentPending_ = true;
   if (!painting_) update();
 }
@@ -42,7 +44,9 @@ void TScreenPB::mousePressEvent(QMouseEvent* event) {
   emit MouseDown();
 }
 
-void TScreenPB::mouseMoveEvent(QMouseEvent* event) { trackedPointer_ = event->position().toPoint(); }
+void TScreenPB::mouseMoveEvent(QMouseEvent* event) {
+  trackedPointer_ = event->position().toPoint();
+}
 
 void TScreenPB::enterEvent(QEnterEvent* event) { trackedPointer_ = event->position().toPoint(); }
 

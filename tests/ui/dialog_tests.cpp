@@ -1,0 +1,142 @@
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+#include <iterator>
+
+#include "main_form_fixture.h"
+#include "scores/score_file.h"
+#include "ui/about_box.h"
+#include "ui/name_prompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST_F(MainFormTest, AnsweringNoToTheQuitQuestionLeavesTheGameAsItWas) {
+  form->Timer->start();
+  const TBoard before = form->Board;
+  QString text, title;
+  AnswerNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    title = box->windowTitle();
+    EXPECT_FALSE(form->Timer->isActive());
+    box->button(QMessageBox::No)->click();
+  });
+  form->ExitBtn->click();
+  EXPECT_EQ(text, "정말 끝내시려우..?");
+  EXPECT_EQ(title, "끝내기");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->Timer->isActive());
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row)
+      EXPECT_EQ(form->Board[col][row].Color, before[col][row].Color);
+
+  AnswerNextModal(
+      [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+  form->close();  // the window's own close box takes the same path
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, TheAboutBoxStopsTheTimerAndClosesWithEnter) {
+  form->Timer->start();
+  bool timerRanDuringBox = true;
+  QString caption;
+  AnswerNextModal([&](QWidget* modal) {
+    timerRanDuringBox = form->Timer->isActive();
+    caption = modal->windowTitle();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  form->AboutBtn->click();
+  EXPECT_FALSE(timerRanDuringBox);
+  EXPECT_EQ(caption, "Orimdal");
+  EXPECT_TRUE(form->Timer->isActive());
+}
+
+TEST_F(MainFormTest, TheTimerFollowsActivation) {
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(form.get(), &deactivate);
+  EXPECT_FALSE(form->Timer->isActive());
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(form.get(), &activate);
+  EXPECT_TRUE(form->Timer->isActive());
+  EXPECT_EQ(form->Timer->interval(), 70);
+}
+
+TEST_F(MainFormTest, ShutDownSavesTheTable) {
+  form->ScoreList.Cells[0] = {"새 이름", 9999};
+  form.reset();
+  TScoreList loaded;
+  LoadScores(loaded, dir / "Bolvane.ini");
+  EXPECT_EQ(loaded.Cells[0].Name, "새 이름");
+  EXPECT_EQ(loaded.Cells[0].Score, 9999);
+  EXPECT_EQ(loaded.Cells[1].Name, "Varnip");
+}
+
+TEST_F(MainFormTest, AFailedSaveAtShutDownNamesTheFile) {
+  form.reset();
+  fs::remove(dir / "Bolvane.ini");
+  fs::create_directory(dir / "Bolvane.ini");  // a folder is never replaced by the score file
+  StartForm();
+  QString message;
+  AnswerNextModal([&message](QWidget* modal) {
+    message = qobject_cast<QMessageBox*>(modal)->text();
+    modal->close();
+  });
+  form.reset();
+  EXPECT_EQ(message,
+            QString::fromStdString("Unable to write to " + (dir / "Bolvane.ini").string()));
+}
+
+TEST_F(MainFormTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {
+  form.reset();
+  const std::string scores = "[Score]\r\nScore0=77\r\n";
+  WriteBytes(dir / "Bolvane.ini", scores);
+  for (const std::string broken : {"", "BM", "not a bitmap at all"}) {
+    fs::remove(dir / "stone.bll");
+    if (!broken.empty()) WriteBytes(dir / "stone.bll", broken);
+    try {
+      TMainForm failing(appDir, TRandom(1));
+      ADD_FAILURE() << "started with a broken tile sheet: '" << broken << "'";
+    } catch (const std::exception& error) {
+      EXPECT_NE(std::string(error.what()).find((dir / "stone.bll").string()), std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_EQ(ReadBytes(dir / "Bolvane.ini"), scores);
+}
+
+TEST(NamePrompt, TakesAtMost255CharactersAndNoControlCharacters) {
+  TNamePrompt prompt(nullptr);
+  auto* edit = prompt.findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(edit->text().isEmpty());
+  QTest::keyClicks(edit, QString(300, 'x'));
+  EXPECT_EQ(prompt.Name().size(), 255);
+  edit->clear();
+  edit->insert("a\nb\tc");
+  EXPECT_FALSE(prompt.Name().contains('\n'));
+  EXPECT_FALSE(prompt.Name().contains('\t'));
+  QInputMethodEvent composed;  // Korean typed through the desktop's input method
+  composed.setCommitString("한글");
+  QApplication::sendEvent(edit, &composed);
+  EXPECT_TRUE(prompt.Name().endsWith("한글"));
+}

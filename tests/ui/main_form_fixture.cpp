@@ -1,0 +1,92 @@
+#include "main_form_fixture.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <random>
+
+#include "ui/screen_pb.h"
+
+namespace fs = std::filesystem;
+
+void MainFormTest::SetUp() {
+  dir = fs::temp_directory_path() / ("bolvane-ui-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  fs::copy_file(fs::path(BOLVANE_BIN_DIR) / "stone.bll", dir / "stone.bll");
+  appDir = QString::fromStdString(dir.string() + "/");
+  sheet = QImage(appDir + "stone.bll").convertToFormat(QImage::Format_RGB32);
+  StartForm();
+}
+
+void MainFormTest::TearDown() {
+  modalWatch.reset();
+  form.reset();
+  fs::remove_all(dir);
+}
+
+void MainFormTest::StartForm() {
+  form = std::make_unique<TMainForm>(appDir, TRandom(12345));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QApplication::processEvents();
+  form->Timer->stop();
+}
+
+void MainFormTest::PointAt(int x, int y) {
+  QCursor::setPos(form->ScreenPB->mapToGlobal(QPoint(x, y)));
+  QApplication::processEvents();
+}
+
+void MainFormTest::Press() {
+  QTest::mousePress(form->ScreenPB, Qt::LeftButton, {},
+                    form->ScreenPB->mapFromGlobal(QCursor::pos()));
+  QTest::mouseRelease(form->ScreenPB, Qt::LeftButton, {},
+                      form->ScreenPB->mapFromGlobal(QCursor::pos()));
+}
+
+void MainFormTest::SetBoard(const std::vector<std::string>& rows) {
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row) {
+      const char c = rows.at(row).at(col);
+      form->Board[col][row] = TCell{c == '.' ? EmptyColor : c - 'A', 0, false};
+    }
+  form->ScreenPB->repaint();
+}
+
+QImage MainFormTest::Square(int col, int row) const {
+  return form->BackBuffer().copy(col * 40, row * 40, 40, 40);
+}
+
+QImage MainFormTest::Tile(int color, int frame) const {
+  return sheet.copy(frame * 40, color * 40, 40, 40);
+}
+
+bool MainFormTest::ShowsTileAt(int col, int row) const {
+  const TCell& cell = form->Board[col][row];
+  return Square(col, row) == Tile(cell.Color, cell.Frame);
+}
+
+int MainFormTest::LimePixels() const {
+  int count = 0;
+  const QImage& image = form->BackBuffer();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == qRgb(0, 255, 0)) ++count;
+  return count;
+}
+
+int MainFormTest::Score() const { return form->ScoreLabel->text().toInt(); }
+
+void MainFormTest::AnswerNextModal(std::function<void(QWidget*)> answer) {
+  modalWatch = std::make_unique<QTimer>();
+  modalWatch->setInterval(10);
+  QObject::connect(modalWatch.get(), &QTimer::timeout, [this, answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modalWatch->stop();
+      answer(modal);
+    }
+  });
+  modalWatch->start();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/main_form.h"
+
+// A shown main window on a seeded deal, in a folder of its own, with the timer stopped so the
+// test drives every tick.
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  void StartForm();
+  void PointAt(int x, int y);
+  void PointAtCell(int col, int row) { PointAt(col * 40 + 20, row * 40 + 20); }
+  void Press();
+  void Tick() { form->TickGame(); }
+
+  // Rows top to bottom, one character a column: 'A'..'G' colours 0..6, '.' empty.
+  void SetBoard(const std::vector<std::string>& rows);
+  QImage Square(int col, int row) const;
+  QImage Tile(int color, int frame) const;
+  bool ShowsTileAt(int col, int row) const;
+  int LimePixels() const;
+  int Score() const;
+
+  // Runs `answer` on the next modal widget to appear, from inside its event loop; a watch
+  // still waiting when the test ends is dropped.
+  void AnswerNextModal(std::function<void(QWidget*)> answer);
+
+  std::filesystem::path dir;
+  QString appDir;
+  std::unique_ptr<TMainForm> form;
+  QImage sheet;
+  std::unique_ptr<QTimer> modalWatch;
+};

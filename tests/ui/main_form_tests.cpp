@@ -1,0 +1,283 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "main_form_fixture.h"
+#include "ui/name_prompt.h"
+#include "ui/screen_pb.h"
+
+namespace {
+
+// Colour 0 ('A') forms a pair at the top left, a group of five in the middle; the rest are
+// stones without a same-coloured neighbour, so the board never runs out of stones by accident.
+const std::vector<std::string> kMixed = {
+    "AABCBCBCBCBCBCB",  //
+    "BCBCBCBCBCBCBCB",  //
+    "CBCBCBCBCBCBCBC",  //
+    "BCBCBCAAABCBCBC",  //
+    "CBCBCBCAABCBCBC",  //
+    "BCBCBCBCBCBCBCB",  //
+    "CBCBCBCBCBCBCBC",  //
+    "BCBCBCBCBCBCBCB",  //
+    "CBCBCBCBCBCBCBC",  //
+    "BCBCBCBCBCBCBCB",  //
+};
+
+const std::vector<std::string> kOnlyAPair = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............", "AA.............",
+};
+
+// One pair, everything else single stones: clearing the pair leaves the board stuck.
+const std::vector<std::string> kPairThenStuck = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............", "AABCB..........",
+};
+
+int MarkedCount(const TBoard& board) { return board.CountMarked(); }
+
+}  // namespace
+
+TEST_F(MainFormTest, StartsWithADealtBoardScoreZeroAndTheDefaultTable) {
+  EXPECT_EQ(form->ScoreLabel->text(), "0");
+  EXPECT_EQ(form->ScoreList.Cells[0].Name, "Orimdal");
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row) EXPECT_TRUE(ShowsTileAt(col, row));
+}
+
+TEST_F(MainFormTest, HoverMarksTheGroupAndAnimatesOnlyItsTiles) {
+  SetBoard(kMixed);
+  PointAtCell(7, 3);
+  Tick();
+  EXPECT_EQ(MarkedCount(form->Board), 5);
+  Tick();
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row) {
+      const TCell& cell = form->Board[col][row];
+      EXPECT_EQ(cell.Frame, cell.Selected ? 2 : 0) << col << "," << row;
+      EXPECT_TRUE(ShowsTileAt(col, row)) << col << "," << row;
+    }
+}
+
+TEST_F(MainFormTest, MovingWithinTheGroupKeepsTheFramesRunning) {
+  SetBoard(kMixed);
+  PointAtCell(7, 3);
+  Tick();
+  PointAtCell(8, 4);
+  Tick();
+  EXPECT_EQ(form->Board[7][3].Frame, 2);
+  EXPECT_EQ(MarkedCount(form->Board), 5);
+}
+
+TEST_F(MainFormTest, ThePositionUnderThePointerAtStartIsMarkedOnlyAfterAMove) {
+  SetBoard(kMixed);
+  PointAtCell(0, 0);
+  Tick();
+  EXPECT_EQ(MarkedCount(form->Board), 0);
+  PointAtCell(1, 1);
+  Tick();
+  PointAtCell(0, 0);
+  Tick();
+  EXPECT_EQ(MarkedCount(form->Board), 2);
+}
+
+TEST_F(MainFormTest, HitTestIsOnePixelLeftOfAndAboveTheTiles) {
+  struct Case {
+    int x, y, col, row;
+  };
+  for (const Case c : {Case{0, 0, 0, 0}, Case{40, 40, 0, 0}, Case{41, 41, 1, 1},
+                       Case{600, 400, 14, 9}, Case{81, 5, 2, 0}}) {
+    PointAt(c.x, c.y);
+    Tick();
+    EXPECT_EQ(form->Flags.LastCol, c.col) << c.x;
+    EXPECT_EQ(form->Flags.LastRow, c.row) << c.y;
+  }
+}
+
+TEST_F(MainFormTest, OffTheBoardTheTickEndsAndMarksStayWithoutAnimating) {
+  SetBoard(kMixed);
+  PointAtCell(7, 3);
+  Tick();
+  for (const QPoint off : {QPoint(601, 10), QPoint(10, 401), QPoint(-1, 10), QPoint(300, 420)}) {
+    PointAt(off.x(), off.y());
+    Tick();
+    EXPECT_EQ(form->Board[7][3].Frame, 1);
+    EXPECT_EQ(MarkedCount(form->Board), 5);
+    EXPECT_EQ(form->Flags.LastCol, 7);
+  }
+}
+
+TEST_F(MainFormTest, AClickRemovesTheMarkedGroupForTheSquareOfItsSize) {
+  struct Case {
+    int col, row, gain;
+  };
+  for (const Case c : {Case{0, 0, 4}, Case{7, 3, 25}}) {
+    SetBoard(kMixed);
+    form->ScoreLabel->setText("0");
+    PointAtCell(14, 9);
+    Tick();
+    PointAtCell(c.col, c.row);
+    Tick();
+    Press();
+    EXPECT_TRUE(form->Flags.MouseClicked);
+    Tick();
+    EXPECT_FALSE(form->Flags.MouseClicked);
+    EXPECT_EQ(Score(), c.gain);
+    for (int col = 0; col < BoardWidth; ++col)
+      for (int row = 0; row < BoardHeight; ++row)
+        EXPECT_TRUE(form->Board[col][row].HasStone() || row < 2) << col << "," << row;
+  }
+}
+
+TEST_F(MainFormTest, AClickOnASingleStoneRemovesNothingButFindsAStuckBoard) {
+  SetBoard({"...............", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "...............", "ABCBA.........."});
+  PointAtCell(2, 9);
+  Tick();
+  Press();
+  Tick();
+  EXPECT_EQ(Score(), 0);
+  EXPECT_TRUE(form->Board[2][9].HasStone());
+  EXPECT_TRUE(form->Flags.ShowingScores);
+}
+
+TEST_F(MainFormTest, AClickStaysPendingWhileThePointerIsOffTheBoard) {
+  SetBoard(kMixed);
+  PointAtCell(1, 0);
+  Tick();
+  Press();
+  PointAt(700, 100);
+  Tick();
+  EXPECT_TRUE(form->Flags.MouseClicked);
+  EXPECT_EQ(Score(), 0);
+  PointAtCell(7, 3);
+  Tick();
+  EXPECT_FALSE(form->Flags.MouseClicked);
+  EXPECT_EQ(Score(), 4);  // what was marked when the tick came, not the group now pointed at
+  EXPECT_EQ(MarkedCount(form->Board), 5);
+}
+
+TEST_F(MainFormTest, AClickWhileTheTableIsShownWaitsAndAfterNewGameRemovesNothing) {
+  form->ScoreBtn->click();
+  PointAtCell(5, 5);
+  Press();
+  Tick();
+  EXPECT_TRUE(form->Flags.MouseClicked);
+  form->StartBtn->click();
+  const TBoard dealt = form->Board;
+  Tick();
+  EXPECT_FALSE(form->Flags.MouseClicked);
+  EXPECT_EQ(Score(), 0);
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row)
+      EXPECT_EQ(form->Board[col][row].Color, dealt[col][row].Color);
+}
+
+TEST_F(MainFormTest, ClearingTheBoardAddsTheBonusAsksTheNameAndShowsTheTable) {
+  SetBoard(kOnlyAPair);
+  PointAtCell(0, 9);
+  Tick();
+  Press();
+  QString prompt;
+  AnswerNextModal([&prompt](QWidget* modal) {
+    prompt = modal->windowTitle();
+    modal->findChild<QLineEdit*>()->setText("홍길동");
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  Tick();
+  EXPECT_EQ(prompt, "Bolvane");
+  EXPECT_EQ(Score(), 4 + 1000);
+  EXPECT_EQ(form->ScoreList.Cells[9].Name, "홍길동");
+  EXPECT_EQ(form->ScoreList.Cells[9].Score, 1004);
+  EXPECT_EQ(form->ScoreList.Cells[8].Name, "OBBRA");
+  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_GT(LimePixels(), 0);
+}
+
+TEST_F(MainFormTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {
+  // Equal to the tenth entry: no prompt, the table is left as it was.
+  SetBoard(kPairThenStuck);
+  form->ScoreList.Cells[9].Score = 4;
+  PointAtCell(0, 9);
+  Tick();
+  Press();
+  bool asked = false;
+  AnswerNextModal([&asked](QWidget* modal) {
+    asked = true;
+    modal->close();
+  });
+  Tick();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(form->ScoreList.Cells[9].Name, "Q-Forbant");
+  EXPECT_TRUE(form->Flags.ShowingScores);
+
+  // One point more: asked, and Cancel still inserts the score with an empty name.
+  form->StartBtn->click();
+  SetBoard(kPairThenStuck);
+  form->ScoreList.Cells[9].Score = 3;
+  PointAtCell(1, 9);
+  Tick();
+  Press();
+  AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  Tick();
+  EXPECT_EQ(form->ScoreList.Cells[9].Name, "");
+  EXPECT_EQ(form->ScoreList.Cells[9].Score, 4);
+}
+
+TEST_F(MainFormTest, TheTableFreezesPlayUntilStartAndARepaintShowsThePlainBoard) {
+  SetBoard(kMixed);
+  const QImage plain = form->BackBuffer();
+  form->ScoreBtn->click();
+  const QImage withTable = form->BackBuffer();
+  EXPECT_NE(withTable, plain);
+
+  PointAtCell(7, 3);
+  Tick();
+  EXPECT_EQ(MarkedCount(form->Board), 0);
+  EXPECT_EQ(form->BackBuffer(), withTable);  // drawing the table again changes nothing
+
+  QApplication::processEvents();
+  form->ScreenPB->repaint();  // as when another window uncovers the board
+  EXPECT_EQ(form->BackBuffer(), plain);
+  Tick();
+  EXPECT_EQ(form->BackBuffer(), withTable);
+
+  form->StartBtn->click();
+  EXPECT_FALSE(form->Flags.ShowingScores);
+  EXPECT_EQ(form->ScoreLabel->text(), "0");
+}
+
+TEST_F(MainFormTest, NewGameKeepsTheLastPointerPosition) {
+  PointAtCell(4, 6);
+  Tick();
+  form->StartBtn->click();
+  EXPECT_EQ(form->Flags.LastCol, 4);
+  EXPECT_EQ(form->Flags.LastRow, 6);
+  Tick();
+  EXPECT_EQ(MarkedCount(form->Board), 0);
+}
+
+TEST_F(MainFormTest, PresentingNeverRedrawsTheBoard) {
+  SetBoard(kMixed);
+  PointAtCell(7, 3);
+  Tick();
+  form->ScoreBtn->click();
+  const QImage withTable = form->BackBuffer();
+  QApplication::processEvents();  // the paint that presents
+  EXPECT_EQ(form->BackBuffer(), withTable);
+  EXPECT_EQ(form->Board[7][3].Frame, 1);
+}
+
+TEST_F(MainFormTest, TheOptionButtonChangesNothing) {
+  SetBoard(kMixed);
+  const QImage before = form->BackBuffer();
+  form->OptionBtn->click();
+  QApplication::processEvents();
+  EXPECT_EQ(form->BackBuffer(), before);
+  EXPECT_FALSE(form->Flags.ShowingScores);
+  EXPECT_EQ(form->ScoreLabel->text(), "0");
+}
