@@ -1,0 +1,90 @@
+#include "drawing/board_picture.h"
+
+#include <QPainter>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "drawing/score_font.h"
+#include "drawing/score_table_text.h"
+
+namespace {
+
+constexpr int ScoreLeft = 100;
+constexpr int ScoreTop = 50;
+constexpr int ScoreLineHeight = 30;
+constexpr qsizetype TileRowBytes = TileSize * sizeof(QRgb);
+
+QImage CheckedTileSheet(QImage sheet) {
+  if (sheet.width() < TileSheetMinWidth || sheet.height() < TileSheetMinHeight) {
+    throw std::invalid_argument("the tile sheet is " + std::to_string(sheet.width()) + " x " +
+                                std::to_string(sheet.height()) + " pixels, too small");
+  }
+  return sheet.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TBoardPicture::TBoardPicture(QImage tileSheet, std::function<void()> present)
+    : backBuffer_(Width, Height, QImage::Format_RGB32),
+      tileSheet_(CheckedTileSheet(std::move(tileSheet))),
+      present_(std::move(present)) {
+  backBuffer_.fill(Qt::black);
+}
+
+void TBoardPicture::DrawBoard(const TBoard& board) {
+  backBuffer_.fill(Qt::black);
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (int row = 0; row < BoardHeight; ++row) {
+      if (board[col][row].HasStone()) DrawTile(col, row, board[col][row]);
+    }
+  }
+  present_();
+}
+
+void TBoardPicture::AnimateSelection(TBoard& board) {
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (int row = 0; row < BoardHeight; ++row) {
+      TCell& cell = board[col][row];
+      if (cell.HasStone() && cell.Selected) {
+        cell.NextFrame();
+        DrawTile(col, row, cell);
+      }
+    }
+  }
+  present_();
+}
+
+void TBoardPicture::DrawScores(const TScoreList& scores) {
+  {
+    QPainter painter(&backBuffer_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(ScoreTableFont());
+    painter.setPen(ScoreTextColor);
+    const int ascent = painter.fontMetrics().ascent();
+    for (int i = 0; i < ScoreCount; ++i) {
+      painter.drawText(ScoreLeft, ScoreTop + ScoreLineHeight * i + ascent,
+                       QString::fromStdString(FormatScoreLine(scores.Cells[i])));
+    }
+  }
+  present_();
+}
+
+void TBoardPicture::DrawTile(int col, int row, const TCell& cell) {
+  const int sourceX = cell.Frame * TileSize;
+  const int sourceY = cell.Color * TileSize;
+  // Cells come from the game rules; a frame or colour outside the sheet must not read past it.
+  if (cell.Frame < 0 || cell.Color < 0 || sourceX + TileSize > tileSheet_.width() ||
+      sourceY + TileSize > tileSheet_.height()) {
+    throw std::out_of_range("no tile for colour " + std::to_string(cell.Color) + ", frame " +
+                            std::to_string(cell.Frame));
+  }
+  const qsizetype sourceStride = tileSheet_.bytesPerLine();
+  const qsizetype targetStride = backBuffer_.bytesPerLine();
+  const uchar* source = tileSheet_.constScanLine(sourceY) + sourceX * sizeof(QRgb);
+  uchar* target = backBuffer_.scanLine(row * TileSize) + col * TileRowBytes;
+  for (int y = 0; y < TileSize; ++y) {
+    std::memcpy(target + y * targetStride, source + y * sourceStride, TileRowBytes);
+  }
+}

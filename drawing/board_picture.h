@@ -3,6 +3,7 @@
 #include <QImage>
 #include <functional>
 
+#include "drawing/tile_sheet.h"
 #include "game/board.h"
 #include "scores/score_list.h"
 
@@ -10,13 +11,18 @@
 // presenting: the view shows BackBuffer() as it is.
 class TBoardPicture {
  public:
-  static constexpr int Width = BoardWidth * 40 + 1;
-  static constexpr int Height = BoardHeight * 40 + 1;
+  static constexpr int Width = BoardWidth * TileSize + 1;
+  static constexpr int Height = BoardHeight * TileSize + 1;
 
+  // The tile sheet must be at least TileSheetMinWidth x TileSheetMinHeight; throws
+  // std::invalid_argument otherwise. The picture starts black.
   TBoardPicture(QImage tileSheet, std::function<void()> present);
 
+  // Paints the whole picture black, then every stone at its frame.
   void DrawBoard(const TBoard& board);
+  // Advances each marked stone by one frame and draws only those tiles.
   void AnimateSelection(TBoard& board);
+  // Writes the table over the current picture, without a background.
   void DrawScores(const TScoreList& scores);
 
   const QImage& BackBuffer() const { return backBuffer_; }

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -19,5 +20,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowError(const QString& message) {
+  // Also on the terminal, where a player who started the game from one will look.
+  std::fprintf(stderr, "bolvane: %s\n", qUtf8Printable(message));
   QMessageBox::critical(activeWindow(), "Bolvane", message);
 }
