@@ -43,8 +43,9 @@ TMainForm::TMainForm(const QString& appDir, TRandom random)
       random_(random),
       clickSound_(appDir + "click.wav") {
   setWindowTitle("Bolvane - 97년 12월. Orimdal!");
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setPalette(BlackBackground(palette()));
   setAutoFillBackground(true);
   setFont(GulimFont(12));
