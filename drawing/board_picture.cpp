@@ -1,6 +1,7 @@
 #include "drawing/board_picture.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@ constexpr int ScoreLeft = 100;
 constexpr int ScoreTop = 50;
 constexpr int ScoreLineHeight = 30;
 constexpr qsizetype TileRowBytes = TileSize * sizeof(QRgb);
+constexpr QRgb Black = 0xFF000000;
 
 QImage CheckedTileSheet(QImage sheet) {
   if (sheet.width() < TileSheetMinWidth || sheet.height() < TileSheetMinHeight) {
@@ -30,16 +32,23 @@ TBoardPicture::TBoardPicture(QImage tileSheet, std::function<void()> present)
     : backBuffer_(Width, Height, QImage::Format_RGB32),
       tileSheet_(CheckedTileSheet(std::move(tileSheet))),
       present_(std::move(present)) {
-  backBuffer_.fill(Qt::black);
+  backBuffer_.fill(Black);
 }
 
 void TBoardPicture::DrawBoard(const TBoard& board) {
-  backBuffer_.fill(Qt::black);
+  // Each pixel is written once, with its tile or black, rather than cleared first.
   for (int col = 0; col < BoardWidth; ++col) {
     for (int row = 0; row < BoardHeight; ++row) {
-      if (board[col][row].HasStone()) DrawTile(col, row, board[col][row]);
+      const TCell& cell = board[col][row];
+      if (cell.HasStone()) {
+        DrawTile(col, row, cell);
+      } else {
+        FillBlack(QRect(col * TileSize, row * TileSize, TileSize, TileSize));
+      }
     }
   }
+  FillBlack(QRect(BoardWidth * TileSize, 0, 1, Height));
+  FillBlack(QRect(0, BoardHeight * TileSize, Width, 1));
   present_();
 }
 
@@ -69,6 +78,13 @@ void TBoardPicture::DrawScores(const TScoreList& scores) {
     }
   }
   present_();
+}
+
+void TBoardPicture::FillBlack(const QRect& rect) {
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(backBuffer_.scanLine(y));
+    std::fill_n(line + rect.left(), rect.width(), Black);
+  }
 }
 
 void TBoardPicture::DrawTile(int col, int row, const TCell& cell) {

@@ -18,7 +18,8 @@ class TBoardPicture {
   // std::invalid_argument otherwise. The picture starts black.
   TBoardPicture(QImage tileSheet, std::function<void()> present);
 
-  // Paints the whole picture black, then every stone at its frame.
+  // Repaints the whole picture: every stone at its frame, all else black (empty squares and the
+  // strips right of and below the board).
   void DrawBoard(const TBoard& board);
   // Advances each marked stone by one frame and draws only those tiles.
   void AnimateSelection(TBoard& board);
@@ -30,6 +31,7 @@ class TBoardPicture {
 
  private:
   void DrawTile(int col, int row, const TCell& cell);
+  void FillBlack(const QRect& rect);
 
   QImage backBuffer_;
   QImage tileSheet_;

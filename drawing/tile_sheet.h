@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QString>
 
+#include "game/cell.h"
+
 inline constexpr int TileSize = 40;
 inline constexpr const char* TileSheetFileName = "stone.bll";
-inline constexpr int TileSheetMinWidth = 15 * TileSize;  // frames 0..14
-inline constexpr int TileSheetMinHeight = 7 * TileSize;  // colours 0..6
+inline constexpr int TileSheetMinWidth = FrameCount * TileSize;
+inline constexpr int TileSheetMinHeight = SheetColors * TileSize;
 
 // Loads the BMP tile sheet (600 x 280 or larger) as Format_RGB32, whatever the file's extension.
 // Throws std::runtime_error with a message that names the file and the reason when it is

@@ -1,0 +1,277 @@
+#include "drawing/board_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sheet_pattern.h"
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Lime = 0xFF00FF00;
+
+constexpr int TableLeft = 100;
+constexpr int TableTop = 50;
+constexpr int LinePitch = 30;
+constexpr int LineHeight = 27;
+
+TBoard EmptyBoard() {
+  TBoard board;
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (TCell& cell : board[col]) cell.Color = EmptyColor;
+  }
+  return board;
+}
+
+// Every position holds a stone with a colour and a frame of its own; a few are empty.
+TBoard MixedBoard() {
+  TBoard board;
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (int row = 0; row < BoardHeight; ++row) {
+      board[col][row].Color = (col + row) % SheetColors;
+      board[col][row].Frame = (col * 4 + row) % FrameCount;
+    }
+  }
+  for (const auto& [col, row] : {std::pair{0, 0}, {0, 9}, {7, 4}, {14, 0}, {14, 9}}) {
+    board[col][row].Color = EmptyColor;
+  }
+  return board;
+}
+
+std::vector<int> Frames(const TBoard& board) {
+  std::vector<int> frames;
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (int row = 0; row < BoardHeight; ++row) frames.push_back(board[col][row].Frame);
+  }
+  return frames;
+}
+
+// The expected picture, drawn independently of the code under test.
+void PaintTile(QImage& picture, const QImage& sheet, int col, int row, const TCell& cell) {
+  QPainter painter(&picture);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(col * TileSize, row * TileSize), sheet,
+                    QRect(cell.Frame * TileSize, cell.Color * TileSize, TileSize, TileSize));
+}
+
+QImage ExpectedBoard(const TBoard& board, const QImage& sheet) {
+  QImage picture(TBoardPicture::Width, TBoardPicture::Height, QImage::Format_RGB32);
+  picture.fill(Black);
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (int row = 0; row < BoardHeight; ++row) {
+      if (board[col][row].HasStone()) PaintTile(picture, sheet, col, row, board[col][row]);
+    }
+  }
+  return picture;
+}
+
+std::string FirstDifference(const QImage& actual, const QImage& expected) {
+  if (actual.size() != expected.size()) return "sizes differ";
+  for (int y = 0; y < actual.height(); ++y) {
+    for (int x = 0; x < actual.width(); ++x) {
+      if (actual.pixel(x, y) != expected.pixel(x, y)) {
+        return "first difference at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    }
+  }
+  return "identical";
+}
+
+TScoreList LongTable() {
+  TScoreList scores;
+  for (int i = 0; i < ScoreCount; ++i) {
+    scores.Cells[i] = {std::string(40, 'W'), 5000 - 100 * i};
+  }
+  return scores;
+}
+
+TScoreList MixedTable() {
+  TScoreList scores;
+  const TScoreCell cells[] = {
+      {"Orimdal", 5000}, {"홍길동", 4000},        {"", 3000}, {"ABCDEFGHIJKLMNOPQRST", 2000},
+      {"gypjq", -1500},  {"가나다라마바사아", 1}, {"x", 0}};
+  std::copy(std::begin(cells), std::end(cells), scores.Cells.begin());
+  return scores;
+}
+
+bool HasLime(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == Lime) return true;
+    }
+  }
+  return false;
+}
+
+class BoardPictureTest : public ::testing::Test {
+ protected:
+  QImage sheet_ = MakeTileSheet();
+  int presents_ = 0;
+  QImage presented_;
+  TBoardPicture picture_{sheet_, [this] {
+                           ++presents_;
+                           presented_ = picture_.BackBuffer();
+                         }};
+};
+
+TEST_F(BoardPictureTest, DrawBoardReplacesEverythingWithTilesOnBlack) {
+  TBoard full = MixedBoard();
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (TCell& cell : full[col]) cell.Color = std::max(cell.Color, 0);
+  }
+  picture_.DrawBoard(full);
+  picture_.DrawScores(LongTable());
+  ASSERT_EQ(picture_.BackBuffer().pixel(TBoardPicture::Width - 1, 60), Lime)
+      << "the table should reach the right strip, so that clearing it is seen";
+
+  const TBoard board = MixedBoard();
+  picture_.DrawBoard(board);
+  EXPECT_EQ(picture_.BackBuffer().format(), QImage::Format_RGB32);
+  EXPECT_TRUE(picture_.BackBuffer() == ExpectedBoard(board, sheet_))
+      << FirstDifference(picture_.BackBuffer(), ExpectedBoard(board, sheet_));
+}
+
+TEST_F(BoardPictureTest, AnimateSelectionAdvancesAndRedrawsOnlyMarkedStones) {
+  TBoard board = MixedBoard();
+  const std::pair<int, int> marked[] = {{3, 2}, {3, 3}, {4, 3}, {12, 8}};
+  for (const auto& [col, row] : marked) board[col][row].Selected = true;
+  board[3][3].Frame = FrameCount - 1;
+  board[7][4].Selected = true;  // empty: neither advanced nor drawn
+  picture_.DrawBoard(board);
+  picture_.DrawScores(LongTable());
+  const QImage before = picture_.BackBuffer();
+  const TBoard old = board;
+
+  picture_.AnimateSelection(board);
+
+  QImage expected = before;
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (int row = 0; row < BoardHeight; ++row) {
+      const TCell& was = old[col][row];
+      const bool animated = was.HasStone() && was.Selected;
+      EXPECT_EQ(board[col][row].Frame, animated ? (was.Frame + 1) % FrameCount : was.Frame)
+          << col << ", " << row;
+      if (animated) PaintTile(expected, sheet_, col, row, board[col][row]);
+    }
+  }
+  EXPECT_EQ(board[3][3].Frame, 0);
+  EXPECT_TRUE(picture_.BackBuffer() == expected)
+      << FirstDifference(picture_.BackBuffer(), expected);
+}
+
+TEST_F(BoardPictureTest, AnimateSelectionWithNothingMarkedOnlyPresents) {
+  TBoard board = MixedBoard();
+  picture_.DrawBoard(board);
+  picture_.DrawScores(LongTable());
+  const QImage before = picture_.BackBuffer();
+  const int presentsBefore = presents_;
+
+  picture_.AnimateSelection(board);
+
+  EXPECT_EQ(presents_, presentsBefore + 1);
+  EXPECT_TRUE(picture_.BackBuffer() == before);
+  EXPECT_EQ(Frames(board), Frames(MixedBoard()));
+}
+
+TEST_F(BoardPictureTest, EveryStepPresentsOnceWhenFinished) {
+  TBoard board = MixedBoard();
+  board[5][5].Selected = true;
+  const TScoreList scores = LongTable();
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"DrawBoard", [&] { picture_.DrawBoard(board); }},
+      {"AnimateSelection", [&] { picture_.AnimateSelection(board); }},
+      {"DrawScores", [&] { picture_.DrawScores(scores); }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    const int presentsBefore = presents_;
+    const QImage before = picture_.BackBuffer();
+    step();
+    EXPECT_EQ(presents_, presentsBefore + 1);
+    EXPECT_FALSE(picture_.BackBuffer() == before) << "the step should change the picture";
+    EXPECT_TRUE(presented_ == picture_.BackBuffer()) << "presented before drawing was done";
+  }
+}
+
+TEST_F(BoardPictureTest, RejectsStonesOutsideTheSheet) {
+  for (const auto& [color, frame] : {std::pair{SheetColors, 0}, {0, FrameCount}, {0, -1}}) {
+    TBoard board;
+    board[2][2] = {color, frame, false};
+    EXPECT_THROW(picture_.DrawBoard(board), std::out_of_range) << color << ", " << frame;
+  }
+}
+
+TEST(BoardPicture, RejectsTooSmallTileSheet) {
+  EXPECT_THROW(TBoardPicture(MakeTileSheet(599, 280), [] {}), std::invalid_argument);
+  EXPECT_THROW(TBoardPicture(MakeTileSheet(600, 279), [] {}), std::invalid_argument);
+}
+
+TEST_F(BoardPictureTest, DrawScoresWritesLimeLinesFromTheirTopLeftCorners) {
+  picture_.DrawBoard(MixedBoard());
+  const QImage board = picture_.BackBuffer();
+  const TScoreList scores = MixedTable();
+  picture_.DrawScores(scores);
+  const QImage& shown = picture_.BackBuffer();
+
+  std::array<QRect, ScoreCount> ink;
+  int strayPixels = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == board.pixel(x, y)) continue;
+      const int line = (y - TableTop) / LinePitch;
+      const bool inBand = y >= TableTop && line < ScoreCount &&
+                          y < TableTop + LinePitch * line + LineHeight && x >= TableLeft;
+      if (shown.pixel(x, y) != Lime || !inBand) {
+        if (strayPixels++ == 0) ADD_FAILURE() << "stray pixel at " << x << ", " << y;
+        continue;
+      }
+      ink[line] |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_EQ(strayPixels, 0);
+  for (int line = 0; line < ScoreCount; ++line) {
+    SCOPED_TRACE(line);
+    const int top = TableTop + LinePitch * line;
+    ASSERT_FALSE(ink[line].isEmpty());
+    EXPECT_LE(ink[line].top(), top + 6);
+    if (!scores.Cells[line].Name.empty()) {
+      EXPECT_LE(ink[line].left(), TableLeft + 4);
+    }
+  }
+}
+
+TEST_F(BoardPictureTest, DrawScoresAgainGivesTheSamePicture) {
+  picture_.DrawBoard(MixedBoard());
+  picture_.DrawScores(MixedTable());
+  const QImage once = picture_.BackBuffer();
+  picture_.DrawScores(MixedTable());
+  EXPECT_TRUE(picture_.BackBuffer() == once) << FirstDifference(picture_.BackBuffer(), once);
+}
+
+// Names of the same display width, with and without Hangul, must put " : " and the score on the
+// same pixels.
+TEST_F(BoardPictureTest, DrawScoresKeepsColumnsAlignedAcrossHangul) {
+  TScoreList scores;
+  scores.Cells[0] = {"ABCDEFG", 1234};
+  scores.Cells[1] = {"홍길동a", 1234};
+  scores.Cells[2] = {"가ABCDE", 1234};
+  picture_.DrawBoard(EmptyBoard());
+  picture_.DrawScores(scores);
+
+  const int afterNames = TableLeft + 8 * 14;
+  const QRect tail(afterNames, TableTop, TBoardPicture::Width - afterNames, LinePitch);
+  const QImage first = picture_.BackBuffer().copy(tail);
+  ASSERT_TRUE(HasLime(first)) << "no text right of the names";
+  for (int line = 1; line < 3; ++line) {
+    EXPECT_TRUE(picture_.BackBuffer().copy(tail.translated(0, LinePitch * line)) == first)
+        << "line " << line;
+  }
+}
+
+}  // namespace
