@@ -1,0 +1,62 @@
+// Eyes for the end-to-end test: reads the board off a screenshot and draws the score display
+// the way the game does, so the script can compare pixels instead of guessing at them.
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string_view>
+
+#include "drawing/tile_sheet.h"
+#include "tests/e2e/board_reading.h"
+#include "tests/e2e/score_label_picture.h"
+#include "ui/application.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: e2e-probe board SHEET SCREENSHOT X Y\n"
+    "         prints the tile shown by every board square, the board's corner at (X, Y)\n"
+    "       e2e-probe score-labels APPDIR OUTDIR TEXT...\n"
+    "         saves OUTDIR/score-TEXT.png, the score display showing TEXT\n";
+
+int PrintBoard(char** args) {
+  const QImage sheet = LoadTileSheet(args[0]);
+  const QImage screenshot(args[1]);
+  if (screenshot.isNull()) {
+    std::cerr << "e2e-probe: cannot read the screenshot " << args[1] << '\n';
+    return EXIT_FAILURE;
+  }
+  std::cout << DescribeBoard(screenshot, QPoint(std::atoi(args[2]), std::atoi(args[3])), sheet);
+  return EXIT_SUCCESS;
+}
+
+int SaveScoreLabels(int argc, char** argv) {
+  TApplication app(argc, argv);
+  const QString appDir = QDir(argv[2]).absolutePath() + "/";
+  const QDir outDir(argv[3]);
+  for (int i = 4; i < argc; ++i) {
+    const QString file = outDir.filePath(QString("score-%1.png").arg(argv[i]));
+    if (!ScoreLabelPicture(appDir, argv[i]).save(file)) {
+      std::cerr << "e2e-probe: cannot write " << qPrintable(file) << '\n';
+      return EXIT_FAILURE;
+    }
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc > 1 ? argv[1] : "";
+  try {
+    if (command == "board" && argc == 6) return PrintBoard(argv + 2);
+    if (command == "score-labels" && argc >= 5) return SaveScoreLabels(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "e2e-probe: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  std::cerr << Usage;
+  return 2;
+}

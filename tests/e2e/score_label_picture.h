@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The score display exactly as the main window draws it when it shows `text`: a main window of
+// its own is made in `appDir` (which must hold the tile sheet, and gets the score file), shown,
+// and its label grabbed. Needs a QApplication.
+QImage ScoreLabelPicture(const QString& appDir, const QString& text);
