@@ -6,6 +6,8 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("bolvane");
+  // The installed desktop entry's name, by which the desktop finds the game's icon and name.
+  setDesktopFileName("org.bolvane.Bolvane");
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -21,6 +23,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 
 void TApplication::ShowError(const QString& message) {
   // Also on the terminal, where a player who started the game from one will look.
-  std::fprintf(stderr, "bolvane: %s\n", qUtf8Printable(message));
+  ReportError(message);
   QMessageBox::critical(activeWindow(), "Bolvane", message);
+}
+
+void TApplication::ReportError(const QString& message) {
+  std::fprintf(stderr, "bolvane: %s\n", qUtf8Printable(message));
 }

@@ -10,5 +10,8 @@ class TApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // On the terminal and in a message box.
   static void ShowError(const QString& message);
+  // On the terminal only, for when no one may be there to close a box.
+  static void ReportError(const QString& message);
 };

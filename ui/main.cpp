@@ -4,10 +4,12 @@
 
 #include "ui/application.h"
 #include "ui/main_form.h"
+#include "ui/termination_signals.h"
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
   app.setWindowIcon(QIcon(":/icons/bolvane-256.png"));
+  const TTerminationSignals terminationSignals;
   std::unique_ptr<TMainForm> mainForm;
   try {
     mainForm = std::make_unique<TMainForm>(QCoreApplication::applicationDirPath() + "/");
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     TApplication::ShowError(QString::fromStdString(error.what()));
     return 1;
   }
+  QObject::connect(&terminationSignals, &TTerminationSignals::Received, mainForm.get(),
+                   &TMainForm::CloseWithoutQuestion);
   mainForm->show();
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/main_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <exception>
 
 #include "drawing/tile_sheet.h"
-#include "scores/score_file.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
@@ -39,6 +39,7 @@ QPalette DesktopColours() {
 
 TMainForm::TMainForm(const QString& appDir, TRandom random)
     : AppDir(appDir),
+      scoreLocation_(FindScoreLocation(appDir.toStdString())),
       picture_(LoadTileSheet(appDir + TileSheetFileName), [this] { ScreenPB->Present(); }),
       random_(random),
       clickSound_(appDir + "click.wav") {
@@ -131,10 +132,17 @@ void TMainForm::FormActivate() { Timer->start(); }
 void TMainForm::FormDeactivate() { Timer->stop(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (ConfirmQuit())
+  if (closingWithoutQuestion_ || ConfirmQuit())
     event->accept();
   else
     event->ignore();
+}
+
+void TMainForm::CloseWithoutQuestion() {
+  closingWithoutQuestion_ = true;
+  close();
+  // Ends the loops of open dialogs too; whoever opened them carries on as after a cancel.
+  QCoreApplication::exit();
 }
 
 bool TMainForm::ConfirmQuit() {
@@ -150,7 +158,12 @@ void TMainForm::FormDestroy() {
   try {
     SaveScores();
   } catch (const std::exception& error) {
-    TApplication::ShowError(QString::fromStdString(error.what()));
+    const QString message = QString::fromStdString(error.what());
+    // After a signal (a logout, say) no one may be there to close a box.
+    if (closingWithoutQuestion_)
+      TApplication::ReportError(message);
+    else
+      TApplication::ShowError(message);
   }
 }
 
@@ -190,10 +203,6 @@ void TMainForm::AnimateSelection() { picture_.AnimateSelection(Board); }
 
 void TMainForm::DrawScores() { picture_.DrawScores(ScoreList); }
 
-std::filesystem::path TMainForm::ScoreFilePath() const {
-  return std::filesystem::path(AppDir.toStdString()) / ScoreFileName;
-}
+void TMainForm::LoadScores() { ::LoadScores(ScoreList, scoreLocation_); }
 
-void TMainForm::LoadScores() { ::LoadScores(ScoreList, ScoreFilePath()); }
-
-void TMainForm::SaveScores() { ::SaveScores(ScoreList, ScoreFilePath()); }
+void TMainForm::SaveScores() { ::SaveScores(ScoreList, scoreLocation_); }

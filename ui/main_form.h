@@ -2,12 +2,12 @@
 
 #include <QString>
 #include <QWidget>
-#include <filesystem>
 
 #include "drawing/board_picture.h"
 #include "game/board.h"
 #include "game/deal.h"
 #include "scores/score_list.h"
+#include "scores/score_location.h"
 #include "ui/click_sound.h"
 #include "ui/running_score.h"
 
@@ -38,6 +38,10 @@ class TMainForm : public QWidget {
 
   void TickGame();
 
+  // Closes the window at once, without the quit question, and ends every dialog that is open;
+  // the table is saved as at any close.
+  void CloseWithoutQuestion();
+
   TBoard Board;
   TScoreList ScoreList;
   TGameFlags Flags;
@@ -54,7 +58,6 @@ class TMainForm : public QWidget {
   QFrame* Bevel1;
 
   const QImage& BackBuffer() const { return picture_.BackBuffer(); }
-  std::filesystem::path ScoreFilePath() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -87,6 +90,8 @@ class TMainForm : public QWidget {
   void EndGame(GameEnd end);
 
   QString AppDir;
+  TScoreLocation scoreLocation_;
+  bool closingWithoutQuestion_ = false;
   TBoardPicture picture_;
   TRandom random_;
   TClickSound clickSound_;

@@ -1,0 +1,59 @@
+#include "scores/score_location.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "scores/score_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return fs::path(home);
+  const passwd* entry = ::getpwuid(::getuid());
+  if (entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir != '\0')
+    return fs::path(entry->pw_dir);
+  return std::nullopt;
+}
+
+bool IsWritableFolder(const fs::path& folder) { return ::access(folder.c_str(), W_OK) == 0; }
+
+}  // namespace
+
+std::optional<fs::path> UserDataHome() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && fs::path(dataHome).is_absolute()) return fs::path(dataHome);
+  const std::optional<fs::path> home = HomeFolder();
+  if (!home) return std::nullopt;
+  return *home / ".local" / "share";
+}
+
+TScoreLocation FindScoreLocation(const fs::path& appDir) {
+  const fs::path besideProgram = appDir / ScoreFileName;
+  const std::optional<fs::path> dataHome = UserDataHome();
+  if (IsWritableFolder(appDir) || !dataHome) return {besideProgram, besideProgram, false};
+  const fs::path own = *dataHome / "bolvane" / ScoreFileName;
+  std::error_code ignored;
+  return {fs::exists(own, ignored) ? own : besideProgram, own, true};
+}
+
+void LoadScores(TScoreList& list, const TScoreLocation& location) {
+  LoadScores(list, location.ReadFrom);
+}
+
+void SaveScores(const TScoreList& list, const TScoreLocation& location) {
+  if (location.MakeFolder) {
+    // Private (0700), as the XDG rules ask of a data folder made for a user; a failure shows
+    // when saving.
+    const fs::path folder = location.SaveTo.parent_path();
+    std::error_code ignored;
+    if (fs::create_directories(folder, ignored))
+      fs::permissions(folder, fs::perms::owner_all, ignored);
+  }
+  SaveScores(list, location.SaveTo);
+}

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix and checks the installed tree: the desktop entry and
+# the metainfo pass their validators, the link in bin/ starts the program in its real folder,
+# the scores land beside it or, for a player who can't write there, in the player's data
+# folder, and the signals of a logout, a kill or Ctrl+C close the game with the table saved.
+#   install-and-run.sh <build folder> <application id>
+set -euo pipefail
+umask 022
+
+build=$1
+id=$2
+
+work=$(mktemp -d)
+chmod 755 "$work" # the unprivileged player must reach the prefix
+prefix=$work/prefix
+app=$prefix/lib/bolvane
+manifest=$build/install_manifest.txt
+game=""
+
+# The test installs too, but the user's own install keeps its manifest for uninstalling.
+if [ -e "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
+
+finish() {
+  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
+  if [ -e "$work/manifest" ]; then mv "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+  chmod -R u+w "$work"
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  if [ -s "$work/game.log" ]; then
+    echo "program output:" >&2
+    tail -20 "$work/game.log" >&2
+  fi
+  exit 1
+}
+
+# ---- the installed tree ----------------------------------------------------------------------
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+  { cat "$work/install.log"; fail "cmake --install"; }
+
+entry=$prefix/share/applications/$id.desktop
+desktop-file-validate "$entry" || fail "$entry does not validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not validate"
+
+[ "$(readlink "$prefix/bin/bolvane")" = ../lib/bolvane/bolvane ] ||
+  fail "bin/bolvane is not a relative link to lib/bolvane/bolvane"
+for file in bolvane stone.bll click.wav; do
+  [ -f "$app/$file" ] || fail "$app/$file is missing"
+done
+grep -qxF "Exec=\"$prefix/bin/bolvane\"" "$entry" || fail "the entry does not start bin/bolvane"
+grep -qxF "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
+for size in 16 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
+done
+
+# ---- running the installed program -------------------------------------------------------
+
+# Runs "$@" every 50 ms until it succeeds, for at most 20 seconds.
+poll() {
+  local deadline=$((SECONDS + 20))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+# SIGTERM, SIGINT and SIGHUP are caught: the signal pipe is ready, and a signal sent from now on
+# waits for the event loop.
+handlers_in_place() {
+  local caught
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game/status" 2>/dev/null) || return 1
+  [ -n "$caught" ] || return 1
+  local mask=$((16#$caught))
+  (((mask >> (15 - 1)) & (mask >> (2 - 1)) & (mask >> (1 - 1)) & 1))
+}
+
+game_ended() { [ ! -e "/proc/$game" ] || grep -q '^State:[[:space:]]*Z' "/proc/$game/status"; }
+
+# A home for user $1 with a private runtime folder, as a login would give it.
+make_home() {
+  local home=$work/home-$1
+  mkdir -p "$home/runtime"
+  chmod 700 "$home" "$home/runtime"
+  chown -R "$1:$(id -gn "$1")" "$home"
+  echo "$home"
+}
+
+# Starts the installed game through bin/bolvane, from bin/, with a clean environment whose home
+# is $1 and data home $2, as user $3 (ourselves when empty). Returns once its handlers are in
+# place and the game has run for a moment.
+start_game() {
+  local as=()
+  if [ -n "${3:-}" ]; then as=(setpriv --reuid="$3" --regid="$(id -gn "$3")" --clear-groups); fi
+  (cd "$prefix/bin" && exec "${as[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$1" \
+    XDG_DATA_HOME="$2" XDG_RUNTIME_DIR="$1/runtime" QT_QPA_PLATFORM=offscreen \
+    "$prefix/bin/bolvane") >>"$work/game.log" 2>&1 &
+  game=$!
+  poll handlers_in_place || fail "the game did not start"
+  sleep 0.3
+}
+
+# Waits for the game to end and sets $status to its exit status.
+wait_for_game() {
+  poll game_ended || fail "the game did not end"
+  status=0
+  wait "$game" || status=$?
+  game=""
+}
+
+value() { sed -n "s/^$2=//p" "$1"; }
+
+# File $1 holds the whole table, with $2 and $3 as entry 0 and the defaults after it.
+expect_table() {
+  [ -f "$1" ] || fail "there is no score file $1"
+  { [ "$(grep -cE '^Name[0-9]=' "$1")" = 10 ] && [ "$(grep -cE '^Score[0-9]=' "$1")" = 10 ]; } ||
+    fail "$1 does not hold the twenty keys"
+  { [ "$(value "$1" Name0)" = "$2" ] && [ "$(value "$1" Score0)" = "$3" ]; } ||
+    fail "$1 does not hold '$2' $3 as its best entry"
+  { [ "$(value "$1" Name1)" = Varnip ] && [ "$(value "$1" Score9)" = 1000 ]; } ||
+    fail "$1 lacks the default entries"
+}
+
+preset=$work/preset.ini
+printf '[ScoreName]\nName0=미리 정한 이름\n[Score]\nScore0=7777\n[Kept]\nnote=stays\n' >"$preset"
+
+# A player who may write the program folder: the scores stay beside the program, found through
+# the link, and every signal of the three closes the game with the table as it was.
+home=$(make_home "$(id -un)")
+for signal in TERM INT HUP; do
+  cp "$preset" "$app/Bolvane.ini"
+  start_game "$home" "$home/data"
+  kill -s "$signal" "$game"
+  wait_for_game
+  [ "$status" = 0 ] || fail "SIG$signal ended the game with status $status"
+  expect_table "$app/Bolvane.ini" "미리 정한 이름" 7777
+  grep -qxF note=stays "$app/Bolvane.ini" || fail "SIG$signal: the save lost a foreign section"
+done
+{ [ ! -e "$prefix/bin/Bolvane.ini" ] && [ ! -e "$home/data" ]; } ||
+  fail "the scores went elsewhere than lib/bolvane/"
+
+# Two signals at once: the second ends the program before the first one's save.
+cp "$preset" "$app/Bolvane.ini"
+start_game "$home" "$home/data"
+kill -s STOP "$game"
+kill -s INT "$game"
+kill -s TERM "$game"
+kill -s CONT "$game"
+wait_for_game
+[ "$status" = $((128 + 2)) ] || [ "$status" = $((128 + 15)) ] ||
+  fail "a second signal ended the game with status $status"
+cmp -s "$preset" "$app/Bolvane.ini" || fail "a second signal still saved"
+
+# A player who can't write the program folder: as root that is nobody; any other user who runs
+# the tests owns the prefix, so the folder loses its write permission instead.
+if [ "$(id -u)" = 0 ]; then
+  player=nobody
+else
+  player=""
+  chmod a-w "$app"
+fi
+home=$(make_home "${player:-$(id -un)}")
+data=$home/data # made by the first save
+own=$data/bolvane/Bolvane.ini
+
+start_game "$home" "$data" "$player"
+kill -s TERM "$game"
+wait_for_game
+[ "$status" = 0 ] || fail "the player's game ended with status $status"
+expect_table "$own" "미리 정한 이름" 7777 # the preset was the starting table
+[ "$(stat -c %a "$data/bolvane")" = 700 ] || fail "$data/bolvane is not private"
+cmp -s "$preset" "$app/Bolvane.ini" || fail "the preset was changed"
+
+# The next start reads the player's own table, not the preset.
+printf '[ScoreName]\nName0=내 기록\n[Score]\nScore0=8888\n' >"$own"
+start_game "$home" "$data" "$player"
+kill -s HUP "$game"
+wait_for_game
+[ "$status" = 0 ] || fail "the player's second game ended with status $status"
+expect_table "$own" "내 기록" 8888
+
+# A save that fails after a signal is told on the terminal; no message box waits for an answer.
+touch "$home/plain" # no data folder can be made below a file
+start_game "$home" "$home/plain/data" "$player"
+kill -s TERM "$game"
+wait_for_game
+[ "$status" = 0 ] || fail "the game with a failing save ended with status $status"
+grep -qxF "bolvane: Unable to write to $home/plain/data/bolvane/Bolvane.ini" "$work/game.log" ||
+  fail "the failed save was not reported on the terminal"
+
+echo "PASSED: every check, as $(id -un) and as ${player:-a player without write access}"

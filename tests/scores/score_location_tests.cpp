@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "scores/score_file.h"
+#include "scores/score_location.h"
+#include "scores/write_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// Sets or removes an environment variable for the life of the object.
+class TScopedVariable {
+ public:
+  TScopedVariable(const char* name, std::optional<std::string> value) : Name(name) {
+    if (const char* old = std::getenv(name)) Old = old;
+    Set(value);
+  }
+  ~TScopedVariable() { Set(Old); }
+  TScopedVariable(const TScopedVariable&) = delete;
+  TScopedVariable& operator=(const TScopedVariable&) = delete;
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value)
+      ::setenv(Name, value->c_str(), 1);
+    else
+      ::unsetenv(Name);
+  }
+
+  const char* Name;
+  std::optional<std::string> Old;
+};
+
+class TTempFolder {
+ public:
+  TTempFolder()
+      : Path(fs::temp_directory_path() /
+             ("bolvane-location-" + std::to_string(std::random_device{}()))) {
+    fs::create_directory(Path);
+  }
+  ~TTempFolder() {
+    std::error_code ignored;
+    fs::permissions(Path, fs::perms::owner_all, ignored);
+    fs::remove_all(Path, ignored);
+  }
+  TTempFolder(const TTempFolder&) = delete;
+  TTempFolder& operator=(const TTempFolder&) = delete;
+
+  const fs::path& Root() const { return Path; }
+  fs::path operator/(const fs::path& name) const { return Path / name; }
+
+ private:
+  fs::path Path;
+};
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(ScoreLocation, TheDataHomeFollowsTheXdgRules) {
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  const fs::path accountHome = user->pw_dir;
+  const struct {
+    std::optional<std::string> DataHome;
+    std::optional<std::string> Home;
+    fs::path Expected;
+  } cases[] = {
+      {"/srv/data", "/home/p", "/srv/data"},
+      {std::nullopt, "/home/p", "/home/p/.local/share"},
+      {"", "/home/p", "/home/p/.local/share"},
+      {"relative/data", "/home/p", "/home/p/.local/share"},
+      {std::nullopt, std::nullopt, accountHome / ".local/share"},
+      {std::nullopt, "", accountHome / ".local/share"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.DataHome.value_or("(unset)") + " " + c.Home.value_or("(unset)"));
+    const TScopedVariable dataHome("XDG_DATA_HOME", c.DataHome);
+    const TScopedVariable home("HOME", c.Home);
+    EXPECT_EQ(UserDataHome(), c.Expected);
+  }
+}
+
+TEST(ScoreLocation, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
+  const TTempFolder folder;
+  const fs::path appDir = folder / "app";
+  fs::create_directories(appDir);
+  fs::create_directories(folder / "data" / "bolvane");
+  WriteBytes(folder / "data" / "bolvane" / ScoreFileName, "[Score]\nScore0=1\n");
+  const TScopedVariable dataHome("XDG_DATA_HOME", (folder / "data").string());
+
+  const TScoreLocation location = FindScoreLocation(appDir);
+  EXPECT_EQ(location.ReadFrom, appDir / ScoreFileName);
+  EXPECT_EQ(location.SaveTo, appDir / ScoreFileName);
+  EXPECT_FALSE(location.MakeFolder);
+}
+
+// Ends a death-test child, naming the first check that failed.
+void Require(bool holds, const char* check) {
+  if (holds) return;
+  std::fprintf(stderr, "failed: %s\n", check);
+  std::_Exit(1);
+}
+
+// The child's part: as an unprivileged user, the first save goes to the data home with the
+// preset as its starting table, and the next start reads the player's own file.
+[[noreturn]] void CheckTheDataHomeIsUsed(const fs::path& appDir, const fs::path& dataHome,
+                                         bool becomeNobody) {
+  if (becomeNobody) Require(::setgid(Nobody) == 0 && ::setuid(Nobody) == 0, "becoming nobody");
+  ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  Require(::access(appDir.c_str(), W_OK) != 0, "the program folder is unwritable");
+  const fs::path own = dataHome / "bolvane" / ScoreFileName;
+
+  const TScoreLocation first = FindScoreLocation(appDir);
+  Require(first.SaveTo == own, "saved to the data home");
+  Require(first.ReadFrom == appDir / ScoreFileName, "the preset read first");
+  TScoreList list;
+  LoadScores(list, first);
+  Require(list.Cells[0].Name == "preset" && list.Cells[0].Score == 7777, "preset loaded");
+  SaveScores(list, first);
+  struct stat made {};
+  Require(::stat(own.parent_path().c_str(), &made) == 0 && (made.st_mode & 07777) == 0700,
+          "the folder is made private");
+
+  const TScoreLocation next = FindScoreLocation(appDir);
+  Require(next.ReadFrom == own && next.SaveTo == own, "the own file read next");
+  list.Cells[0] = {"own", 8888};
+  SaveScores(list, next);
+  TScoreList reloaded;
+  LoadScores(reloaded, FindScoreLocation(appDir));
+  Require(reloaded.Cells[0].Name == "own" && reloaded.Cells[0].Score == 8888,
+          "the own table read back");
+  std::_Exit(0);
+}
+
+// Root may write anywhere, so as root the child runs as nobody in a folder root owns; any other
+// user gets a folder without write permission.
+TEST(ScoreLocation, AnUnwritableProgramFolderSendsTheScoresToTheDataHome) {
+  const TTempFolder folder;
+  const fs::path appDir = folder / "app";
+  const fs::path home = folder / "home";
+  fs::create_directories(appDir);
+  fs::create_directories(home);
+  const std::string preset = "[ScoreName]\nName0=preset\n[Score]\nScore0=7777\n";
+  WriteBytes(appDir / ScoreFileName, preset);
+  using fs::perms;
+  const perms traversable = perms::owner_all | perms::group_read | perms::group_exec |
+                            perms::others_read | perms::others_exec;
+  fs::permissions(folder.Root(), traversable);
+  fs::permissions(appDir, traversable);
+  fs::permissions(appDir / ScoreFileName,
+                  perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  const bool root = ::geteuid() == 0;
+  if (root)
+    ASSERT_EQ(::chown(home.c_str(), Nobody, Nobody), 0);
+  else
+    fs::permissions(appDir, perms::owner_write, fs::perm_options::remove);
+  EXPECT_EXIT(CheckTheDataHomeIsUsed(appDir, home / "data", root), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(appDir / ScoreFileName), preset);
+  fs::permissions(appDir, perms::owner_write, fs::perm_options::add);
+}
+
+TEST(ScoreLocation, AFolderThatCannotBeMadeNamesTheFullPath) {
+  const TTempFolder folder;
+  WriteBytes(folder / "plain", "");
+  const fs::path file = folder / "plain" / "bolvane" / ScoreFileName;
+  try {
+    SaveScores(TScoreList(), TScoreLocation{file, file, true});
+    ADD_FAILURE() << "saved below a plain file";
+  } catch (const TWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
+  }
+  EXPECT_EQ(ReadBytes(folder / "plain"), "");
+}
+
+}  // namespace
