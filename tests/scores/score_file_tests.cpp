@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "score_entries.h"
 #include "scores/ini_file.h"
 #include "scores/score_file.h"
 #include "scores/text_encoding.h"
@@ -25,25 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TEntries = std::vector<std::pair<std::string, std::int32_t>>;
-
 const TEntries DefaultTable = {
     {"Orimdal", 5000}, {"Varnip", 4000}, {"Telquo", 3000},  {"Morsket", 2000}, {"Pindral", 1500},
     {"Quasker", 1400}, {"lubrow", 1300}, {"KRAVUNI", 1200}, {"OBBRA", 1100},   {"Q-Forbant", 1000},
 };
-
-TEntries EntriesOf(const TScoreList& list) {
-  TEntries entries;
-  for (const TScoreCell& cell : list.Cells) entries.emplace_back(cell.Name, cell.Score);
-  return entries;
-}
-
-TScoreList ListOf(const TEntries& entries) {
-  TScoreList list;
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    list.Cells[i] = {entries[i].first, entries[i].second};
-  return list;
-}
 
 TEntries Load(const fs::path& file) {
   TScoreList list;

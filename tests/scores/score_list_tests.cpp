@@ -5,24 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "score_entries.h"
 #include "scores/score_list.h"
 
 namespace {
-
-using TEntries = std::vector<std::pair<std::string, std::int32_t>>;
-
-TEntries EntriesOf(const TScoreList& list) {
-  TEntries entries;
-  for (const TScoreCell& cell : list.Cells) entries.emplace_back(cell.Name, cell.Score);
-  return entries;
-}
-
-TScoreList ListOf(const TEntries& entries) {
-  TScoreList list;
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    list.Cells[i] = {entries[i].first, entries[i].second};
-  return list;
-}
 
 const TEntries Table = {{"a", 5000}, {"b", 4000}, {"c", 3000}, {"d", 2000}, {"e", 1500},
                         {"f", 1400}, {"g", 1300}, {"h", 1200}, {"i", 1100}, {"j", 1000}};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scores/score_list.h"
+
+// A table as plain (name, score) pairs, so a failing comparison prints every entry.
+using TEntries = std::vector<std::pair<std::string, std::int32_t>>;
+
+inline TEntries EntriesOf(const TScoreList& list) {
+  TEntries entries;
+  for (const TScoreCell& cell : list.Cells) entries.emplace_back(cell.Name, cell.Score);
+  return entries;
+}
+
+inline TScoreList ListOf(const TEntries& entries) {
+  TScoreList list;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    list.Cells[i] = {entries[i].first, entries[i].second};
+  return list;
+}
