@@ -1,20 +1,13 @@
 #include "drawing/board_picture.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "drawing/score_font.h"
-#include "drawing/score_table_text.h"
-
 namespace {
 
-constexpr int ScoreLeft = 100;
-constexpr int ScoreTop = 50;
-constexpr int ScoreLineHeight = 30;
 constexpr qsizetype TileRowBytes = TileSize * sizeof(QRgb);
 constexpr QRgb Black = 0xFF000000;
 
@@ -49,16 +42,19 @@ void TBoardPicture::DrawBoard(const TBoard& board) {
   }
   FillBlack(QRect(BoardWidth * TileSize, 0, 1, Height));
   FillBlack(QRect(0, BoardHeight * TileSize, Width, 1));
+  changed_ = backBuffer_.rect();
   present_();
 }
 
 void TBoardPicture::AnimateSelection(TBoard& board) {
+  changed_ = QRegion();
   for (int col = 0; col < BoardWidth; ++col) {
     for (int row = 0; row < BoardHeight; ++row) {
       TCell& cell = board[col][row];
       if (cell.HasStone() && cell.Selected) {
         cell.NextFrame();
         DrawTile(col, row, cell);
+        changed_ += QRect(col * TileSize, row * TileSize, TileSize, TileSize);
       }
     }
   }
@@ -66,17 +62,8 @@ void TBoardPicture::AnimateSelection(TBoard& board) {
 }
 
 void TBoardPicture::DrawScores(const TScoreList& scores) {
-  {
-    QPainter painter(&backBuffer_);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(ScoreTableFont());
-    painter.setPen(ScoreTextColor);
-    const int ascent = painter.fontMetrics().ascent();
-    for (int i = 0; i < ScoreCount; ++i) {
-      painter.drawText(ScoreLeft, ScoreTop + ScoreLineHeight * i + ascent,
-                       QString::fromStdString(FormatScoreLine(scores.Cells[i])));
-    }
-  }
+  scoreInk_.Stamp(scores, backBuffer_);
+  changed_ = backBuffer_.rect();
   present_();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <functional>
 
+#include "drawing/score_table_ink.h"
 #include "drawing/tile_sheet.h"
 #include "game/board.h"
 #include "scores/score_list.h"
@@ -27,6 +29,9 @@ class TBoardPicture {
   void DrawScores(const TScoreList& scores);
 
   const QImage& BackBuffer() const { return backBuffer_; }
+  // What the last step changed: the whole picture after DrawBoard and DrawScores, the redrawn
+  // tiles after AnimateSelection.
+  const QRegion& Changed() const { return changed_; }
   const QImage& TileSheet() const { return tileSheet_; }
 
  private:
@@ -36,4 +41,6 @@ class TBoardPicture {
   QImage backBuffer_;
   QImage tileSheet_;
   std::function<void()> present_;
+  TScoreTableInk scoreInk_;
+  QRegion changed_;
 };

@@ -40,7 +40,8 @@ QPalette DesktopColours() {
 TMainForm::TMainForm(const QString& appDir, TRandom random)
     : AppDir(appDir),
       scoreLocation_(FindScoreLocation(appDir.toStdString())),
-      picture_(LoadTileSheet(appDir + TileSheetFileName), [this] { ScreenPB->Present(); }),
+      picture_(LoadTileSheet(appDir + TileSheetFileName),
+               [this] { ScreenPB->Present(picture_.Changed()); }),
       random_(random),
       clickSound_(appDir + "click.wav") {
   setWindowTitle("Bolvane - 97년 12월. Orimdal!");

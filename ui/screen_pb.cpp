@@ -18,11 +18,11 @@ TScreenPB::TScreenPB(const QImage& backBuffer, QWidget* parent)
   setMouseTracking(true);
 }
 
-void TScreenPB::Present() {
+void TScreenPB::Present(const QRegion& changed) {
   // Before the first paint there is nothing to present: that paint draws the whole board.
-  if (!isVisible()) return;
+  if (!isVisible() || changed.isEmpty()) return;
   presentPending_ = true;
-  if (!painting_) update();
+  if (!painting_) update(changed);
 }
 
 std::optional<QPoint> TScreenPB::PointerPosition() const {
@@ -30,13 +30,13 @@ std::optional<QPoint> TScreenPB::PointerPosition() const {
   return trackedPointer_;
 }
 
-void TScreenPB::paintEvent(QPaintEvent*) {
+void TScreenPB::paintEvent(QPaintEvent* event) {
   painting_ = true;
   if (!presentPending_) emit Paint();
   presentPending_ = false;
   painting_ = false;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), backBuffer_);
+  for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), backBuffer_, rect);
 }
 
 void TScreenPB::mousePressEvent(QMouseEvent* event) {

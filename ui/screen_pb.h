@@ -12,8 +12,9 @@ class TScreenPB : public QWidget {
  public:
   TScreenPB(const QImage& backBuffer, QWidget* parent);
 
-  // Shows the back buffer as it is, without redrawing the board.
-  void Present();
+  // Shows the changed part of the back buffer as it is, without redrawing the board; the rest
+  // of the screen already shows the same pixels.
+  void Present(const QRegion& changed);
 
   // The pointer relative to this widget at the moment of the call; nullopt when it is unknown.
   std::optional<QPoint> PointerPosition() const;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/score_font.h"
+#include "drawing/score_table_text.h"
 #include "sheet_pattern.h"
 
 namespace {
@@ -98,6 +100,20 @@ TScoreList MixedTable() {
       {"gypjq", -1500},  {"가나다라마바사아", 1}, {"x", 0}};
   std::copy(std::begin(cells), std::end(cells), scores.Cells.begin());
   return scores;
+}
+
+// The table as QPainter draws its text over `picture`, independently of the code under test.
+QImage WithTable(QImage picture, const TScoreList& scores) {
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setFont(ScoreTableFont());
+  painter.setPen(QColor::fromRgb(Lime));
+  const int ascent = painter.fontMetrics().ascent();
+  for (int i = 0; i < ScoreCount; ++i) {
+    painter.drawText(TableLeft, TableTop + LinePitch * i + ascent,
+                     QString::fromStdString(FormatScoreLine(scores.Cells[i])));
+  }
+  return picture;
 }
 
 bool HasLime(const QImage& image) {
@@ -199,6 +215,21 @@ TEST_F(BoardPictureTest, EveryStepPresentsOnceWhenFinished) {
   }
 }
 
+TEST_F(BoardPictureTest, ChangedIsWhatTheLastStepRedrew) {
+  TBoard board = MixedBoard();
+  for (const auto& [col, row] : {std::pair{3, 2}, {12, 8}, {7, 4}}) board[col][row].Selected = true;
+  const QRegion whole(0, 0, TBoardPicture::Width, TBoardPicture::Height);
+  picture_.DrawBoard(board);
+  EXPECT_EQ(picture_.Changed(), whole);
+  picture_.AnimateSelection(board);  // (7, 4) is empty: neither drawn nor changed
+  EXPECT_EQ(picture_.Changed(), QRegion(120, 80, 40, 40) + QRegion(480, 320, 40, 40));
+  picture_.DrawScores(LongTable());
+  EXPECT_EQ(picture_.Changed(), whole);
+  board.ClearMarks();
+  picture_.AnimateSelection(board);
+  EXPECT_TRUE(picture_.Changed().isEmpty());
+}
+
 TEST_F(BoardPictureTest, RejectsStonesOutsideTheSheet) {
   for (const auto& [color, frame] : {std::pair{SheetColors, 0}, {0, FrameCount}, {0, -1}}) {
     TBoard board;
@@ -252,6 +283,38 @@ TEST_F(BoardPictureTest, DrawScoresAgainGivesTheSamePicture) {
   const QImage once = picture_.BackBuffer();
   picture_.DrawScores(MixedTable());
   EXPECT_TRUE(picture_.BackBuffer() == once) << FirstDifference(picture_.BackBuffer(), once);
+}
+
+// The table's ink is worked out once and reused: it must still come out as the text drawn over
+// the board of the moment, and a table that changed must be drawn anew.
+TEST_F(BoardPictureTest, DrawScoresDrawsTheTextOverEachBoardAndFollowsTheTable) {
+  TBoard otherBoard = MixedBoard();
+  for (int col = 0; col < BoardWidth; ++col) {
+    for (TCell& cell : otherBoard[col]) {
+      if (cell.HasStone()) cell.Color = (cell.Color + 3) % SheetColors;
+    }
+  }
+  TScoreList oneScoreChanged = MixedTable();
+  oneScoreChanged.Cells[ScoreCount - 1].Score = 7;
+  const struct {
+    const char* name;
+    TBoard board;
+    TScoreList scores;
+  } steps[] = {
+      {"first table", MixedBoard(), MixedTable()},
+      {"same table over another board", otherBoard, MixedTable()},
+      {"another table", MixedBoard(), LongTable()},
+      {"first table again", otherBoard, MixedTable()},
+      {"one score changed", otherBoard, oneScoreChanged},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    picture_.DrawBoard(step.board);
+    picture_.DrawScores(step.scores);
+    const QImage expected = WithTable(ExpectedBoard(step.board, sheet_), step.scores);
+    EXPECT_TRUE(picture_.BackBuffer() == expected)
+        << FirstDifference(picture_.BackBuffer(), expected);
+  }
 }
 
 // Names of the same display width, with and without Hangul, must put " : " and the score on the

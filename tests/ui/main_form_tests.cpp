@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +39,15 @@ const std::vector<std::string> kPairThenStuck = {
 };
 
 int MarkedCount(const TBoard& board) { return board.CountMarked(); }
+
+// What the window shows of the board area, once pending paints are done.
+QImage OnScreen(TMainForm& form) {
+  QApplication::processEvents();
+  return form.screen()
+      ->grabWindow(form.winId(), 0, 0, TBoardPicture::Width, TBoardPicture::Height)
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -270,6 +280,39 @@ TEST_F(MainFormTest, PresentingNeverRedrawsTheBoard) {
   QApplication::processEvents();  // the paint that presents
   EXPECT_EQ(form->BackBuffer(), withTable);
   EXPECT_EQ(form->Board[7][3].Frame, 1);
+}
+
+// Presenting sends only what changed; the screen must still show the whole picture each time.
+TEST_F(MainFormTest, TheScreenShowsTheWholePictureAfterEveryStep) {
+  SetBoard(kMixed);
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"hover on the group of five",
+       [&] {
+         PointAtCell(7, 3);
+         Tick();
+       }},
+      {"animate it", [&] { Tick(); }},
+      {"off the board",
+       [&] {
+         PointAt(300, 420);
+         Tick();
+       }},
+      {"click on the group",
+       [&] {
+         PointAtCell(7, 3);
+         Press();
+         Tick();
+       }},
+      {"show the table", [&] { form->ScoreBtn->click(); }},
+      {"a tick with the table", [&] { Tick(); }},
+      {"new game", [&] { form->StartBtn->click(); }},
+  };
+
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    step();
+    EXPECT_EQ(OnScreen(*form), form->BackBuffer());
+  }
 }
 
 TEST_F(MainFormTest, TheOptionButtonChangesNothing) {

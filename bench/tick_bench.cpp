@@ -1,0 +1,129 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "bench/boards.h"
+#include "bench/offscreen_main.h"
+#include "drawing/tile_sheet.h"
+#include "ui/application.h"
+#include "ui/main_form.h"
+#include "ui/screen_pb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Counts the paints of the board area, so a tick is known to have reached the screen.
+class TPaintCounter : public QObject {
+ public:
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+// The real window in a folder of its own, shown, with its timer stopped so that only the
+// benchmark ticks.
+class TShownWindow {
+ public:
+  TShownWindow() : dir_(fs::temp_directory_path() / ("bolvane-bench-" + RandomSuffix())) {
+    fs::create_directories(dir_);
+    for (const char* file : {TileSheetFileName, "click.wav"}) {
+      fs::copy_file(fs::path(BOLVANE_BIN_DIR) / file, dir_ / file);
+    }
+    form_ =
+        std::make_unique<TMainForm>(QString::fromStdString(dir_.string() + "/"), TRandom(12345));
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get()))
+      throw std::runtime_error("the window was never shown");
+    QCoreApplication::processEvents();
+    form_->Timer->stop();
+    form_->ScreenPB->installEventFilter(&paints_);
+  }
+  ~TShownWindow() {
+    form_.reset();
+    fs::remove_all(dir_);
+  }
+
+  // Rests the pointer on the 20-stone group, marked and animating.
+  void RestOnGroup() {
+    form_->Flags = TGameFlags{};
+    form_->Board = TwentyStoneGroupBoard();
+    form_->ScreenPB->repaint();
+    QCursor::setPos(form_->ScreenPB->mapToGlobal(
+        QPoint(GroupCol * TileSize + TileSize / 2, GroupRow * TileSize + TileSize / 2)));
+    Tick();
+  }
+
+  void ShowTable() {
+    form_->Flags.ShowingScores = true;
+    Tick();
+  }
+
+  // One tick with its present on the screen.
+  void Tick() {
+    form_->TickGame();
+    QCoreApplication::processEvents();
+  }
+
+  int Marked() const { return form_->Board.CountMarked(); }
+  int Paints() const { return paints_.Paints; }
+
+ private:
+  static std::string RandomSuffix() { return std::to_string(std::random_device{}()); }
+
+  fs::path dir_;
+  std::unique_ptr<TMainForm> form_;
+  TPaintCounter paints_;
+};
+
+void RunTicks(benchmark::State& state, TShownWindow& window) {
+  const int paintsBefore = window.Paints();
+  for (auto _ : state) window.Tick();
+  state.counters["paints_per_tick"] =
+      benchmark::Counter(window.Paints() - paintsBefore, benchmark::Counter::kAvgIterations);
+}
+
+void TickOnGroup(benchmark::State& state, TShownWindow& window) {
+  window.RestOnGroup();
+  if (window.Marked() != GroupSize)
+    state.SkipWithError("the group under the pointer is not marked");
+  RunTicks(state, window);
+}
+
+void TickWithTable(benchmark::State& state, TShownWindow& window) {
+  window.RestOnGroup();
+  window.ShowTable();
+  RunTicks(state, window);
+}
+
+using TTickBenchmark = void (*)(benchmark::State&, TShownWindow&);
+
+void Register(const char* name, TTickBenchmark bench, TShownWindow& window) {
+  benchmark::RegisterBenchmark(name, [bench, &window](benchmark::State& state) {
+    bench(state, window);
+  })->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunBenchmarksOffscreen<TApplication>(argc, argv, [] {
+    TShownWindow window;
+    Register("TickOnGroup", TickOnGroup, window);
+    Register("TickWithTable", TickWithTable, window);
+    benchmark::RunSpecifiedBenchmarks();
+  });
+}
