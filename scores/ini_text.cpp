@@ -60,20 +60,9 @@ TLineParts ParseLine(std::string_view line) {
   return {TLineParts::TKind::Key, Trim(line.substr(0, equals)), equals + 1};
 }
 
-// Valid UTF-8 without control characters, at most MaxValueLength characters long.
-std::string PrintableValue(std::string_view value) {
-  std::string result;
-  for (std::size_t count = 0; !value.empty() && count < TIniText::MaxValueLength; ++count) {
-    const TUtf8Char ch = DecodeUtf8Char(value);
-    AppendUtf8(result, IsControl(ch.Code) ? U' ' : ch.Code);
-    value.remove_prefix(ch.Length);
-  }
-  return result;
-}
-
 // Quotes keep white space at either end and a leading quote that reading would take off.
 std::string EncodeValue(std::string_view value) {
-  std::string printable = PrintableValue(value);
+  std::string printable = TIniText::PrintableValue(value);
   const bool needsQuotes =
       !printable.empty() &&
       (IsSpace(printable.front()) || IsSpace(printable.back()) || IsQuote(printable.front()));
@@ -168,4 +157,15 @@ std::size_t TIniText::EndOfSection(std::size_t header) const {
 void TIniText::InsertLine(std::size_t index, std::string text) {
   if (index > 0 && Lines[index - 1].Ending.empty()) Lines[index - 1].Ending = NewLine;
   Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(index), {std::move(text), NewLine});
+}
+
+// Valid UTF-8 without control characters, at most MaxValueLength characters long.
+std::string TIniText::PrintableValue(std::string_view value) {
+  std::string result;
+  for (std::size_t count = 0; !value.empty() && count < MaxValueLength; ++count) {
+    const TUtf8Char ch = DecodeUtf8Char(value);
+    AppendUtf8(result, IsControl(ch.Code) ? U' ' : ch.Code);
+    value.remove_prefix(ch.Length);
+  }
+  return result;
 }

@@ -27,6 +27,9 @@ class TIniText {
 
   std::string Text() const;
 
+  // What WriteString keeps of a value.
+  static std::string PrintableValue(std::string_view value);
+
  private:
   struct TLine {
     std::string Text;

@@ -52,24 +52,10 @@ void Require(bool holds, const char* rule) {
   std::abort();
 }
 
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
-
 std::size_t CharCount(std::string_view utf8) {
   std::size_t count = 0;
   for (; !utf8.empty(); ++count) utf8.remove_prefix(DecodeUtf8Char(utf8).Length);
   return count;
-}
-
-// A value as the INI writer promises to keep it: at most MaxValueLength characters, each
-// control character turned into a space.
-std::string AsWritten(std::string_view utf8) {
-  std::string written;
-  for (std::size_t count = 0; !utf8.empty() && count < TIniText::MaxValueLength; ++count) {
-    const TUtf8Char ch = DecodeUtf8Char(utf8);
-    AppendUtf8(written, IsControl(ch.Code) ? U' ' : ch.Code);
-    utf8.remove_prefix(ch.Length);
-  }
-  return written;
 }
 
 void WriteBytes(const fs::path& file, std::string_view bytes) {
@@ -95,7 +81,8 @@ void CheckWriteInPlace(TIniFile& ini, std::string_view input) {
   const std::optional<std::string> nameBefore = ini.ReadString("ScoreName", "Name5");
   const std::optional<std::string> scoreBefore = ini.ReadString("Score", "Score5");
   ini.WriteString("Fuzz", "Value", input);
-  Require(ini.ReadString("Fuzz", "Value") == AsWritten(input), "a written value reads back");
+  Require(ini.ReadString("Fuzz", "Value") == TIniText::PrintableValue(input),
+          "a written value reads back");
   Require(ini.ReadString("ScoreName", "Name5") == nameBefore, "other keys keep their names");
   Require(ini.ReadString("Score", "Score5") == scoreBefore, "other keys keep their scores");
 }
@@ -107,7 +94,7 @@ TScoreList Load(const fs::path& file) {
 }
 
 TScoreList AsSaved(TScoreList list) {
-  for (TScoreCell& cell : list.Cells) cell.Name = AsWritten(cell.Name);
+  for (TScoreCell& cell : list.Cells) cell.Name = TIniText::PrintableValue(cell.Name);
   return list;
 }
 
