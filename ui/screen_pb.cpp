@@ -6,14 +6,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
+TScreenPB::TPointerSource TScreenPB::PlatformPointerSource() {
+  return QGuiApplication::platformName().startsWith("wayland") ? TPointerSource::Events
+                                                               : TPointerSource::Global;
+}
 
-bool HasGlobalPointer() { return !QGuiApplication::platformName().startsWith("wayland"); }
-
-}  // namespace
-
-TScreenPB::TScreenPB(const QImage& backBuffer, QWidget* parent)
-    : QWidget(parent), backBuffer_(backBuffer) {
+TScreenPB::TScreenPB(const QImage& backBuffer, QWidget* parent, TPointerSource pointerSource)
+    : QWidget(parent), backBuffer_(backBuffer), pointerSource_(pointerSource) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
 }
@@ -26,7 +25,7 @@ void TScreenPB::Present(const QRegion& changed) {
 }
 
 std::optional<QPoint> TScreenPB::PointerPosition() const {
-  if (HasGlobalPointer()) return mapFromGlobal(QCursor::pos());
+  if (pointerSource_ == TPointerSource::Global) return mapFromGlobal(QCursor::pos());
   return trackedPointer_;
 }
 

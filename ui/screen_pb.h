@@ -10,7 +10,13 @@ class TScreenPB : public QWidget {
   Q_OBJECT
 
  public:
-  TScreenPB(const QImage& backBuffer, QWidget* parent);
+  // Where the pointer position comes from: the system's global position where there is one
+  // (X11), else the widget's own move, enter and leave events (Wayland).
+  enum class TPointerSource { Global, Events };
+  static TPointerSource PlatformPointerSource();
+
+  TScreenPB(const QImage& backBuffer, QWidget* parent,
+            TPointerSource pointerSource = PlatformPointerSource());
 
   // Shows the changed part of the back buffer as it is, without redrawing the board; the rest
   // of the screen already shows the same pixels.
@@ -32,6 +38,7 @@ class TScreenPB : public QWidget {
 
  private:
   const QImage& backBuffer_;
+  const TPointerSource pointerSource_;
   bool presentPending_ = false;
   bool painting_ = false;
   // Where the pointer was last seen, for platforms without a global pointer position.
