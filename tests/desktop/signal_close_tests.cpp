@@ -97,9 +97,7 @@ TEST_F(SignalCloseTest, EndsTheOpenDialogAndSavesTheTableAsItWas) {
 
 // The prompt ends as a cancel does: the score is entered with an empty name.
 TEST_F(SignalCloseTest, AtTheNamePromptKeepsTheScoreUnderAnEmptyName) {
-  SetBoard({"...............", "...............", "...............", "...............",
-            "...............", "...............", "...............", "...............",
-            "...............", "AA............."});
+  SetBoard(kOnlyAPair);
   PointAtCell(0, 9);
   Tick();
   Press();

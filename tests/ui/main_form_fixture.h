@@ -12,6 +12,12 @@
 
 #include "ui/main_form.h"
 
+// A single pair at the bottom left of an otherwise empty board: clearing it ends the game.
+inline const std::vector<std::string> kOnlyAPair = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............", "AA.............",
+};
+
 // A shown main window on a seeded deal, in a folder of its own, with the timer stopped so the
 // test drives every tick.
 class MainFormTest : public ::testing::Test {

@@ -27,11 +27,6 @@ const std::vector<std::string> kMixed = {
     "BCBCBCBCBCBCBCB",  //
 };
 
-const std::vector<std::string> kOnlyAPair = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............", "AA.............",
-};
-
 // One pair, everything else single stones: clearing the pair leaves the board stuck.
 const std::vector<std::string> kPairThenStuck = {
     "...............", "...............", "...............", "...............", "...............",
