@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "bmp_writer.h"
-#include "sheet_pattern.h"
+#include "tests/support/bmp_writer.h"
+#include "tests/support/sheet_pattern.h"
 
 namespace {
 

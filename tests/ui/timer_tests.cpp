@@ -59,14 +59,8 @@ TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsA
        [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }},
       {"quit question", [] {}, [&] { form->ExitBtn->click(); },
        [](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); }},
-      {"name prompt",
-       [&] {
-         SetBoard(kOnlyAPair);
-         PointAtCell(0, 9);
-         Tick();
-         Press();
-       },
-       [&] { Tick(); }, [](QWidget* prompt) { QTest::keyClick(prompt, Qt::Key_Escape); }},
+      {"name prompt", [&] { PressOnTheOnlyPair(); }, [&] { Tick(); },
+       [](QWidget* prompt) { QTest::keyClick(prompt, Qt::Key_Escape); }},
       {"error box",
        [&] {
          form->StartBtn->click();
@@ -113,10 +107,7 @@ TEST_F(MainFormTest, TheQuitQuestionAndTheNamePromptAreFixedAndInTheWindowsFont)
       {"quit question", [&] { form->ExitBtn->click(); }, "정말 끝내시려우..?"},
       {"name prompt",
        [&] {
-         SetBoard(kOnlyAPair);
-         PointAtCell(0, 9);
-         Tick();
-         Press();
+         PressOnTheOnlyPair();
          Tick();
        },
        "고득점입니다. 이름을 입력하세요"},
