@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in a private X server with a window manager, as a player would: checks
-# the window's size, the animation of the group under the pointer, the 4 points of a pair, the
-# quit question answered No and then Yes, and the score file written at the end.
+# the window's size and its place, the animation of the group under the pointer, the 4 points of a
+# pair, the quit question answered No and then Yes, and the score file written at the end.
 #
 #   play-the-game.sh BOLVANE E2E_PROBE
 #
@@ -166,6 +166,26 @@ game_window_is_shown() {
 game_window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game_window" ]; }
 timeout 5 xdotool windowactivate --sync "$game_window" >/dev/null 2>&1 || true
 poll 5 game_window_is_active || fail "the game window does not get the focus"
+
+# The frame, title bar included, is centred on the screen (within a pixel for odd sizes); the
+# window may move once more when the window manager's frame becomes known.
+check="check 1 (centred with its frame)"
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+frame_offset=""
+frame_is_centred() {
+  local extents left right top bottom x y w h
+  extents=$(xprop -id "$game_window" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  [[ "$extents" == *=* ]] || return 1
+  IFS=', ' read -r left right top bottom <<<"${extents#*= }"
+  read -r x y w h < <(xwininfo -id "$game_window" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x, y, w, h }')
+  # Twice the distance from the frame's centre to the screen's, each way.
+  frame_offset="$((2 * (x - left) + left + w + right - screen_width)) $((2 * (y - top) + top + h + bottom - screen_height))"
+  local dx=${frame_offset% *} dy=${frame_offset#* }
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+poll 5 frame_is_centred || fail "the frame is off the screen's centre by (${frame_offset/ /, }) half pixels"
 
 window_info=$(xwininfo -id "$game_window")
 info() { awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$window_info"; }
