@@ -111,14 +111,13 @@ QToolButton* TMainForm::CreateButton(int x, const QString& caption) {
 // Only once every widget exists: each of these reaches some of them.
 void TMainForm::ConnectHandlers() {
   picture_.SetPresent([this] { ScreenPB->Present(picture_.Changed()); });
-  connect(Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
+  connect(Timer, &QTimer::timeout, this, Handled(&TMainForm::TickGame));
   connect(ScreenPB, &TScreenPB::Paint, this, &TMainForm::ScreenPBPaint);
-  connect(ScreenPB, &TScreenPB::MouseDown, this,
-          [this] { Handle([this] { ScreenPBMouseDown(); }); });
-  connect(StartBtn, &QToolButton::clicked, this, [this] { Handle([this] { StartBtnClick(); }); });
-  connect(ScoreBtn, &QToolButton::clicked, this, [this] { Handle([this] { ScoreBtnClick(); }); });
+  connect(ScreenPB, &TScreenPB::MouseDown, this, Handled(&TMainForm::ScreenPBMouseDown));
+  connect(StartBtn, &QToolButton::clicked, this, Handled(&TMainForm::StartBtnClick));
+  connect(ScoreBtn, &QToolButton::clicked, this, Handled(&TMainForm::ScoreBtnClick));
   connect(ExitBtn, &QToolButton::clicked, this, &QWidget::close);
-  connect(AboutBtn, &QToolButton::clicked, this, [this] { Handle([this] { AboutBtnClick(); }); });
+  connect(AboutBtn, &QToolButton::clicked, this, Handled(&TMainForm::AboutBtnClick));
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s == Qt::ApplicationActive)
       FormActivate();
@@ -132,13 +131,13 @@ void TMainForm::Handle(Handler handler) {
   CatchAtQtEdge(handler, [this](const QString& message) { ShowError(message); });
 }
 
+std::function<void()> TMainForm::Handled(void (TMainForm::*handler)()) {
+  return [this, handler] { Handle([this, handler] { (this->*handler)(); }); };
+}
+
 void TMainForm::ShowError(const QString& message) {
   const TTimerControl::TDialog box(*timerControl_, TTimerControl::TDialog::TAfter::Restore);
   TApplication::ShowError(message);
-}
-
-void TMainForm::TimerTimer() {
-  Handle([this] { TickGame(); });
 }
 
 void TMainForm::ScreenPBPaint() {
@@ -185,6 +184,8 @@ bool TMainForm::ConfirmQuit() {
 }
 
 void TMainForm::FormDestroy() {
+  // No tick under the error box below, nor in a window that is going.
+  FormDeactivate();
   try {
     SaveScores();
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "drawing/board_picture.h"
@@ -71,11 +72,12 @@ class TMainForm : public QWidget {
   QToolButton* CreateButton(int x, const QString& caption);
   void ConnectHandlers();
 
-  // Where Qt hands control to the program: each runs its handler below through Handle.
-  void TimerTimer();
-  void ScreenPBPaint();
+  // Where Qt hands control to the program: what a handler raises ends its event there and goes
+  // to ShowError.
   template <class Handler>
   void Handle(Handler handler);
+  std::function<void()> Handled(void (TMainForm::*handler)());
+  void ScreenPBPaint();
   // The application's error handler, with the timer off while its box is up.
   void ShowError(const QString& message);
 

@@ -246,13 +246,16 @@ TEST_F(MainFormTest, AnErrorInAPaintIsShownAndLaterPresentsStillReachTheScreen) 
   SetBoard(kMixed);
   form->Board[10][5].Color = 99;
   QString message;
-  AnswerNextModal([&message](QWidget* modal) {
+  bool insideThePaint = true;
+  AnswerNextModal([&](QWidget* modal) {
     message = qobject_cast<QMessageBox*>(modal)->text();
+    insideThePaint = form->ScreenPB->testAttribute(Qt::WA_WState_InPaintEvent);
     modal->close();
   });
   form->ScreenPB->repaint();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }, 10000));
   EXPECT_EQ(message.toStdString(), "no tile for colour 99, frame 0");
+  EXPECT_FALSE(insideThePaint) << "a box must not open inside a paint";
 
   form->Board[10][5].Color = 0;
   PointAtCell(7, 3);

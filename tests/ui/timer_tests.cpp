@@ -61,7 +61,19 @@ TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsA
        [](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); }},
       {"name prompt", [&] { PressOnTheOnlyPair(); }, [&] { Tick(); },
        [](QWidget* prompt) { QTest::keyClick(prompt, Qt::Key_Escape); }},
-      {"error box",
+      {"error box of a press",
+       [&] {
+         form->StartBtn->click();
+         form->Board[10][5].Color = 99;  // the press's redraw fails on it
+       },
+       [&] { Press(); },
+       [&](QWidget* box) {
+         EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text().toStdString(),
+                   "no tile for colour 99, frame 0");
+         form->Board[10][5].Color = 0;
+         box->close();
+       }},
+      {"error box of a tick",
        [&] {
          form->StartBtn->click();
          PointAtCell(7, 3);
