@@ -331,7 +331,7 @@ read_board
 [ "$board" = "$dealt_board" ] || fail "the board changed after No (see $last_shot)"
 note "No keeps the game"
 
-check="check 4 (About box)"
+check="check 6 (About box)"
 about=""
 find_about_box() {
   about=$(first_window --all --onlyvisible --pid "$game_pid" --name '^Orimdal$')
