@@ -7,13 +7,12 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
-#include <string>
 
 #include "bench/boards.h"
 #include "bench/offscreen_main.h"
 #include "drawing/tile_sheet.h"
+#include "tests/support/temp_folder.h"
 #include "ui/application.h"
 #include "ui/main_form.h"
 #include "ui/screen_pb.h"
@@ -38,23 +37,17 @@ class TPaintCounter : public QObject {
 // benchmark ticks.
 class TShownWindow {
  public:
-  TShownWindow() : dir_(fs::temp_directory_path() / ("bolvane-bench-" + RandomSuffix())) {
-    fs::create_directories(dir_);
+  TShownWindow() {
     for (const char* file : {TileSheetFileName, "click.wav"}) {
-      fs::copy_file(fs::path(BOLVANE_BIN_DIR) / file, dir_ / file);
+      fs::copy_file(fs::path(BOLVANE_BIN_DIR) / file, folder_.Path() / file);
     }
-    form_ =
-        std::make_unique<TMainForm>(QString::fromStdString(dir_.string() + "/"), TRandom(12345));
+    form_ = std::make_unique<TMainForm>(folder_.AppDir(), TRandom(12345));
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
       throw std::runtime_error("the window was never shown");
     QCoreApplication::processEvents();
     form_->Timer->stop();
     form_->ScreenPB->installEventFilter(&paints_);
-  }
-  ~TShownWindow() {
-    form_.reset();
-    fs::remove_all(dir_);
   }
 
   // Rests the pointer on the 20-stone group, marked and animating.
@@ -82,9 +75,7 @@ class TShownWindow {
   int Paints() const { return paints_.Paints; }
 
  private:
-  static std::string RandomSuffix() { return std::to_string(std::random_device{}()); }
-
-  fs::path dir_;
+  TTempFolder folder_;
   std::unique_ptr<TMainForm> form_;
   TPaintCounter paints_;
 };

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -43,7 +42,7 @@ void TBoardPicture::DrawBoard(const TBoard& board) {
   FillBlack(QRect(BoardWidth * TileSize, 0, 1, Height));
   FillBlack(QRect(0, BoardHeight * TileSize, Width, 1));
   changed_ = backBuffer_.rect();
-  present_();
+  Present();
 }
 
 void TBoardPicture::AnimateSelection(TBoard& board) {
@@ -58,13 +57,17 @@ void TBoardPicture::AnimateSelection(TBoard& board) {
       }
     }
   }
-  present_();
+  Present();
 }
 
 void TBoardPicture::DrawScores(const TScoreList& scores) {
   scoreInk_.Stamp(scores, backBuffer_);
   changed_ = backBuffer_.rect();
-  present_();
+  Present();
+}
+
+void TBoardPicture::Present() const {
+  if (present_) present_();
 }
 
 void TBoardPicture::FillBlack(const QRect& rect) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <functional>
+#include <utility>
 
 #include "drawing/score_table_ink.h"
 #include "drawing/tile_sheet.h"
@@ -17,8 +18,12 @@ class TBoardPicture {
   static constexpr int Height = BoardHeight * TileSize + 1;
 
   // The tile sheet must be at least TileSheetMinWidth x TileSheetMinHeight; throws
-  // std::invalid_argument otherwise. The picture starts black.
-  TBoardPicture(QImage tileSheet, std::function<void()> present);
+  // std::invalid_argument otherwise. The picture starts black. Until it is given a way to present,
+  // drawing presents nothing.
+  explicit TBoardPicture(QImage tileSheet, std::function<void()> present = {});
+
+  // For a view made after the picture, once it exists.
+  void SetPresent(std::function<void()> present) { present_ = std::move(present); }
 
   // Repaints the whole picture: every stone at its frame, all else black (empty squares and the
   // strips right of and below the board).
@@ -37,6 +42,7 @@ class TBoardPicture {
  private:
   void DrawTile(int col, int row, const TCell& cell);
   void FillBlack(const QRect& rect);
+  void Present() const;
 
   QImage backBuffer_;
   QImage tileSheet_;

@@ -2,7 +2,8 @@
 
 #include <QMessageBox>
 #include <cstdio>
-#include <exception>
+
+#include "ui/qt_edge.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("bolvane");
@@ -11,14 +12,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    ShowError(QString::fromStdString(error.what()));
-  } catch (...) {
-    ShowError("An unknown error occurred.");
-  }
-  return true;
+  bool handled = true;
+  CatchAtQtEdge([&] { handled = QApplication::notify(receiver, event); }, ShowError);
+  return handled;
 }
 
 void TApplication::ShowError(const QString& message) {

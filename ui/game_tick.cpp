@@ -1,5 +1,3 @@
-#include <QTimer>
-
 #include "drawing/tile_sheet.h"
 #include "game/scoring.h"
 #include "ui/main_form.h"
@@ -47,10 +45,9 @@ void TMainForm::HandleClick(int col, int row) {
 void TMainForm::EndGame(GameEnd end) {
   if (end == GameEnd::Cleared) RunningScore().Add(ClearingBonus);
   if (ScoreList.Qualifies(RunningScore().Value())) {
-    Timer->stop();
+    const TTimerControl::TDialog prompt(*timerControl_);
     const QString name = TNamePrompt::Ask(this);
     ScoreList.Add(name.toStdString(), RunningScore().Value());
-    Timer->start();
   }
   DrawScores();
   Flags.ShowingScores = true;

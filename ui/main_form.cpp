@@ -14,6 +14,8 @@
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
+#include "ui/qt_edge.h"
+#include "ui/quit_question.h"
 #include "ui/screen_centre.h"
 #include "ui/screen_pb.h"
 
@@ -40,8 +42,7 @@ QPalette DesktopColours() {
 TMainForm::TMainForm(const QString& appDir, TRandom random)
     : AppDir(appDir),
       scoreLocation_(FindScoreLocation(appDir.toStdString())),
-      picture_(LoadTileSheet(appDir + TileSheetFileName),
-               [this] { ScreenPB->Present(picture_.Changed()); }),
+      picture_(LoadTileSheet(appDir + TileSheetFileName)),
       random_(random),
       clickSound_(appDir + "click.wav") {
   setWindowTitle("Bolvane - 97년 12월. Orimdal!");
@@ -69,6 +70,7 @@ void TMainForm::CreateComponents() {
   ScreenPB->setGeometry(0, 0, TBoardPicture::Width, TBoardPicture::Height);
   Timer = new QTimer(this);
   Timer->setInterval(TickInterval);
+  timerControl_.emplace(*Timer);
   CreatePanel();
 }
 
@@ -106,14 +108,16 @@ QToolButton* TMainForm::CreateButton(int x, const QString& caption) {
   return button;
 }
 
+// Only once every widget exists: each of these reaches some of them.
 void TMainForm::ConnectHandlers() {
-  connect(Timer, &QTimer::timeout, this, &TMainForm::TickGame);
-  connect(ScreenPB, &TScreenPB::Paint, this, &TMainForm::DrawBoard);
-  connect(ScreenPB, &TScreenPB::MouseDown, this, &TMainForm::ScreenPBMouseDown);
-  connect(StartBtn, &QToolButton::clicked, this, &TMainForm::StartBtnClick);
-  connect(ScoreBtn, &QToolButton::clicked, this, &TMainForm::ScoreBtnClick);
+  picture_.SetPresent([this] { ScreenPB->Present(picture_.Changed()); });
+  connect(Timer, &QTimer::timeout, this, Handled(&TMainForm::TickGame));
+  connect(ScreenPB, &TScreenPB::Paint, this, &TMainForm::ScreenPBPaint);
+  connect(ScreenPB, &TScreenPB::MouseDown, this, Handled(&TMainForm::ScreenPBMouseDown));
+  connect(StartBtn, &QToolButton::clicked, this, Handled(&TMainForm::StartBtnClick));
+  connect(ScoreBtn, &QToolButton::clicked, this, Handled(&TMainForm::ScoreBtnClick));
   connect(ExitBtn, &QToolButton::clicked, this, &QWidget::close);
-  connect(AboutBtn, &QToolButton::clicked, this, &TMainForm::AboutBtnClick);
+  connect(AboutBtn, &QToolButton::clicked, this, Handled(&TMainForm::AboutBtnClick));
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s == Qt::ApplicationActive)
       FormActivate();
@@ -122,21 +126,47 @@ void TMainForm::ConnectHandlers() {
   });
 }
 
+template <class Handler>
+void TMainForm::Handle(Handler handler) {
+  CatchAtQtEdge(handler, [this](const QString& message) { ShowError(message); });
+}
+
+std::function<void()> TMainForm::Handled(void (TMainForm::*handler)()) {
+  return [this, handler] { Handle([this, handler] { (this->*handler)(); }); };
+}
+
+void TMainForm::ShowError(const QString& message) {
+  const TTimerControl::TDialog box(*timerControl_, TTimerControl::TDialog::TAfter::Restore);
+  TApplication::ShowError(message);
+}
+
+void TMainForm::ScreenPBPaint() {
+  // A box must not open inside a paint: the error is shown once the paint is over.
+  CatchAtQtEdge([this] { DrawBoard(); },
+                [this](const QString& message) {
+                  QMetaObject::invokeMethod(
+                      this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
+                });
+}
+
 bool TMainForm::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   if (event->type() == QEvent::WindowDeactivate) FormDeactivate();
-  return QWidget::event(event);
+  const bool handled = QWidget::event(event);
+  // Here the window's paints are over, and a present can follow one that the system asked for.
+  if (event->type() == QEvent::UpdateRequest) ScreenPB->FinishSystemPaint();
+  return handled;
 }
 
-void TMainForm::FormActivate() { Timer->start(); }
+void TMainForm::FormActivate() { timerControl_->Activate(); }
 
-void TMainForm::FormDeactivate() { Timer->stop(); }
+void TMainForm::FormDeactivate() { timerControl_->Deactivate(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (closingWithoutQuestion_ || ConfirmQuit())
-    event->accept();
-  else
-    event->ignore();
+  event->ignore();
+  Handle([&] {
+    if (closingWithoutQuestion_ || ConfirmQuit()) event->accept();
+  });
 }
 
 void TMainForm::CloseWithoutQuestion() {
@@ -147,15 +177,15 @@ void TMainForm::CloseWithoutQuestion() {
 }
 
 bool TMainForm::ConfirmQuit() {
-  Timer->stop();
-  const auto answer = QMessageBox::question(this, "끝내기", "정말 끝내시려우..?",
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  if (answer == QMessageBox::Yes) return true;
-  Timer->start();
-  return false;
+  TTimerControl::TDialog question(*timerControl_);
+  if (AskToQuit(this) != QMessageBox::Yes) return false;
+  question.KeepOff();
+  return true;
 }
 
 void TMainForm::FormDestroy() {
+  // No tick under the error box below, nor in a window that is going.
+  FormDeactivate();
   try {
     SaveScores();
   } catch (const std::exception& error) {
@@ -179,12 +209,9 @@ void TMainForm::ScoreBtnClick() {
 }
 
 void TMainForm::AboutBtnClick() {
-  Timer->stop();
-  {
-    TAboutBox box(this);
-    box.exec();
-  }
-  Timer->start();
+  const TTimerControl::TDialog dialog(*timerControl_);
+  TAboutBox box(this);
+  box.exec();
 }
 
 void TMainForm::ScreenPBMouseDown() {

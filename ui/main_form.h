@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "drawing/board_picture.h"
 #include "game/board.h"
@@ -10,6 +12,7 @@
 #include "scores/score_location.h"
 #include "ui/click_sound.h"
 #include "ui/running_score.h"
+#include "ui/timer_control.h"
 
 class QFrame;
 class QLabel;
@@ -46,16 +49,16 @@ class TMainForm : public QWidget {
   TScoreList ScoreList;
   TGameFlags Flags;
 
-  TScreenPB* ScreenPB;
-  QTimer* Timer;
-  QFrame* Panel1;
-  QLabel* ScoreLabel;
-  QToolButton* AboutBtn;
-  QToolButton* ExitBtn;
-  QToolButton* OptionBtn;
-  QToolButton* ScoreBtn;
-  QToolButton* StartBtn;
-  QFrame* Bevel1;
+  TScreenPB* ScreenPB = nullptr;
+  QTimer* Timer = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* ScoreLabel = nullptr;
+  QToolButton* AboutBtn = nullptr;
+  QToolButton* ExitBtn = nullptr;
+  QToolButton* OptionBtn = nullptr;
+  QToolButton* ScoreBtn = nullptr;
+  QToolButton* StartBtn = nullptr;
+  QFrame* Bevel1 = nullptr;
 
   const QImage& BackBuffer() const { return picture_.BackBuffer(); }
 
@@ -68,6 +71,15 @@ class TMainForm : public QWidget {
   void CreatePanel();
   QToolButton* CreateButton(int x, const QString& caption);
   void ConnectHandlers();
+
+  // Where Qt hands control to the program: what a handler raises ends its event there and goes
+  // to ShowError.
+  template <class Handler>
+  void Handle(Handler handler);
+  std::function<void()> Handled(void (TMainForm::*handler)());
+  void ScreenPBPaint();
+  // The application's error handler, with the timer off while its box is up.
+  void ShowError(const QString& message);
 
   void FormActivate();
   void FormDeactivate();
@@ -92,6 +104,7 @@ class TMainForm : public QWidget {
   QString AppDir;
   TScoreLocation scoreLocation_;
   bool closingWithoutQuestion_ = false;
+  std::optional<TTimerControl> timerControl_;
   TBoardPicture picture_;
   TRandom random_;
   TClickSound clickSound_;

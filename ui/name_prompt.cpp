@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "ui/fonts.h"
+
 namespace {
 
 // Control characters (a pasted line break among them) never enter a name.
@@ -38,7 +40,8 @@ TNamePrompt::TNamePrompt(QWidget* parent) : QDialog(parent), edit_(new QLineEdit
   layout->addWidget(new QLabel("고득점입니다. 이름을 입력하세요", this));
   layout->addWidget(edit_);
   layout->addWidget(buttons);
-  setFixedWidth(sizeHint().width() + 120);
+  setFont(GulimFont(12));
+  setFixedSize(sizeHint().width() + 120, sizeHint().height());
 }
 
 QString TNamePrompt::Name() const { return edit_->text(); }

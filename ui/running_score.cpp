@@ -1,5 +1,7 @@
 #include "ui/running_score.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "scores/int_text.h"
@@ -12,8 +14,10 @@ int TRunningScore::Value() const {
 }
 
 void TRunningScore::Add(int points) {
-  const int current = TextToInt(label_.text().toStdString()).value_or(0);
-  label_.setText(QString::number(current + points));
+  const std::int64_t current = TextToInt(label_.text().toStdString()).value_or(0);
+  // Held at the ends of the range the strict read accepts rather than wrapping.
+  const std::int64_t sum = std::clamp<std::int64_t>(current + points, INT32_MIN, INT32_MAX);
+  label_.setText(QString::number(sum));
 }
 
 void TRunningScore::Reset() { label_.setText("0"); }

@@ -9,7 +9,8 @@ class TRunningScore {
 
   // Strict: a caption that is not a number is an error.
   int Value() const;
-  // Lenient: a caption that is not a number counts as 0.
+  // Lenient: a caption that is not a number counts as 0. The sum stops at the limits of a
+  // 32-bit score.
   void Add(int points);
   void Reset();
 

@@ -2,4 +2,6 @@
 
 class QWidget;
 
+// Keeps the window, frame included, centred on its screen until it first shows with its frame:
+// under X11 the frame is known only some time after the window is mapped.
 void CentreOnScreen(QWidget& window);

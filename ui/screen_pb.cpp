@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
+
+#include "ui/flag_scope.h"
 
 TScreenPB::TPointerSource TScreenPB::PlatformPointerSource() {
   return QGuiApplication::platformName().startsWith("wayland") ? TPointerSource::Events
@@ -18,10 +21,18 @@ TScreenPB::TScreenPB(const QImage& backBuffer, QWidget* parent, TPointerSource p
 }
 
 void TScreenPB::Present(const QRegion& changed) {
-  // Before the first paint there is nothing to present: that paint draws the whole board.
-  if (!isVisible() || changed.isEmpty()) return;
-  presentPending_ = true;
-  if (!painting_) update(changed);
+  if (systemPaint_) {
+    owed_ += changed;
+    return;
+  }
+  const TFlagScope presenting(presenting_);
+  presented_ = changed;
+  // Before the first paint this does nothing: that paint draws the whole board.
+  repaint(changed);
+}
+
+void TScreenPB::FinishSystemPaint() {
+  if (!owed_.isEmpty()) Present(std::exchange(owed_, QRegion()));
 }
 
 std::optional<QPoint> TScreenPB::PointerPosition() const {
@@ -30,12 +41,16 @@ std::optional<QPoint> TScreenPB::PointerPosition() const {
 }
 
 void TScreenPB::paintEvent(QPaintEvent* event) {
-  painting_ = true;
-  if (!presentPending_) emit Paint();
-  presentPending_ = false;
-  painting_ = false;
+  // What this paint covers beyond the present under way, the system asked for.
+  if (!presenting_ || !(event->region() - presented_).isEmpty()) {
+    const TFlagScope systemPaint(systemPaint_);
+    emit Paint();
+  }
   QPainter painter(this);
   for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), backBuffer_, rect);
+  owed_ -= event->region();
+  // In case no update of the window follows to finish it.
+  if (!owed_.isEmpty()) update(owed_);
 }
 
 void TScreenPB::mousePressEvent(QMouseEvent* event) {

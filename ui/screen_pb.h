@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 
@@ -18,15 +19,20 @@ class TScreenPB : public QWidget {
   TScreenPB(const QImage& backBuffer, QWidget* parent,
             TPointerSource pointerSource = PlatformPointerSource());
 
-  // Shows the changed part of the back buffer as it is, without redrawing the board; the rest
-  // of the screen already shows the same pixels.
+  // Puts the changed part of the back buffer on the screen as it is, before returning; the rest
+  // of the screen already shows the same pixels. Called while the system's paint runs, it
+  // presents once that paint is done (FinishSystemPaint).
   void Present(const QRegion& changed);
+
+  // For the window, after each of its updates: puts on the screen what a present made during
+  // the system's paint changed outside what that paint covered.
+  void FinishSystemPaint();
 
   // The pointer relative to this widget at the moment of the call; nullopt when it is unknown.
   std::optional<QPoint> PointerPosition() const;
 
  signals:
-  void Paint();      // the system asks for the whole board
+  void Paint();      // the system asks for the board, or part of it: it is drawn anew whole
   void MouseDown();  // any button, any position
 
  protected:
@@ -39,8 +45,10 @@ class TScreenPB : public QWidget {
  private:
   const QImage& backBuffer_;
   const TPointerSource pointerSource_;
-  bool presentPending_ = false;
-  bool painting_ = false;
+  bool presenting_ = false;  // the paint under way is a present of `presented_`
+  QRegion presented_;
+  bool systemPaint_ = false;  // the system's paint is under way
+  QRegion owed_;              // presented during the system's paint, outside what it covered
   // Where the pointer was last seen, for platforms without a global pointer position.
   std::optional<QPoint> trackedPointer_;
 };

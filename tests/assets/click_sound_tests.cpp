@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/assets/file_bytes.h"
+#include "tests/assets/header_reader.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -21,10 +22,11 @@ struct Wave {
 };
 
 // Walks the RIFF chunks after the "WAVE" tag; chunk bodies are padded to an even length.
-Wave ParseWave(const std::vector<std::uint8_t>& bytes) {
+Wave ParseWave(const QByteArray& bytes) {
   const HeaderReader riff(bytes);
+  const auto length = static_cast<std::size_t>(bytes.size());
   Wave wave;
-  for (std::size_t chunk = 12; chunk + 8 <= bytes.size();) {
+  for (std::size_t chunk = 12; chunk + 8 <= length;) {
     const std::string id = riff.Tag(chunk, 4);
     const std::uint32_t size = riff.U32(chunk + 4);
     const std::size_t body = chunk + 8;
@@ -36,7 +38,7 @@ Wave ParseWave(const std::vector<std::uint8_t>& bytes) {
       wave.blockAlign = riff.U16(body + 12);
       wave.bitsPerSample = riff.U16(body + 14);
     } else if (id == "data") {
-      for (std::size_t at = body; at + 1 < body + size && at + 1 < bytes.size(); at += 2) {
+      for (std::size_t at = body; at + 1 < body + size && at + 1 < length; at += 2) {
         wave.samples.push_back(static_cast<std::int16_t>(riff.U16(at)));
       }
     }
@@ -45,8 +47,8 @@ Wave ParseWave(const std::vector<std::uint8_t>& bytes) {
   return wave;
 }
 
-const std::vector<std::uint8_t>& ClickBytes() {
-  static const std::vector<std::uint8_t> bytes = ReadFileBytes(BOLVANE_CLICK_SOUND_FILE);
+const QByteArray& ClickBytes() {
+  static const QByteArray bytes = ReadBytes(BOLVANE_CLICK_SOUND_FILE);
   return bytes;
 }
 

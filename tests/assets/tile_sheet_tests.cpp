@@ -9,7 +9,8 @@
 
 #include "drawing/tile_sheet.h"
 #include "game/cell.h"
-#include "tests/assets/file_bytes.h"
+#include "tests/assets/header_reader.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -77,18 +78,18 @@ double GreyChange(const QImage& a, const QImage& b) {
 }
 
 TEST(TileSheetFile, IsAnUncompressed24BitBottomUpBitmapOfTheWholeSheet) {
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(BOLVANE_TILE_SHEET_FILE);
+  const QByteArray bytes = ReadBytes(BOLVANE_TILE_SHEET_FILE);
   const HeaderReader header(bytes);
   const std::uint32_t rowBytes = (SheetWidth * 3 + 3) / 4 * 4;
   ASSERT_EQ(header.Tag(0, 2), "BM");
-  EXPECT_EQ(header.U32(2), bytes.size());
+  EXPECT_EQ(header.U32(2), static_cast<std::size_t>(bytes.size()));
   EXPECT_EQ(header.U32(14), 40u);  // BITMAPINFOHEADER
   EXPECT_EQ(header.I32(18), SheetWidth);
   EXPECT_EQ(header.I32(22), SheetHeight);  // positive height: bottom-up rows
   EXPECT_EQ(header.U16(26), 1u);
   EXPECT_EQ(header.U16(28), 24u);
   EXPECT_EQ(header.U32(30), 0u);  // BI_RGB
-  EXPECT_EQ(header.U32(10) + rowBytes * SheetHeight, bytes.size());
+  EXPECT_EQ(header.U32(10) + rowBytes * SheetHeight, static_cast<std::size_t>(bytes.size()));
 
   QImageReader reader(QString(BOLVANE_TILE_SHEET_FILE));
   EXPECT_EQ(reader.format(), "bmp");

@@ -11,7 +11,8 @@
 
 #include "drawing/score_font.h"
 #include "drawing/score_table_text.h"
-#include "sheet_pattern.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/sheet_pattern.h"
 
 namespace {
 
@@ -52,25 +53,6 @@ std::vector<int> Frames(const TBoard& board) {
     for (int row = 0; row < BoardHeight; ++row) frames.push_back(board[col][row].Frame);
   }
   return frames;
-}
-
-// The expected picture, drawn independently of the code under test.
-void PaintTile(QImage& picture, const QImage& sheet, int col, int row, const TCell& cell) {
-  QPainter painter(&picture);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QPoint(col * TileSize, row * TileSize), sheet,
-                    QRect(cell.Frame * TileSize, cell.Color * TileSize, TileSize, TileSize));
-}
-
-QImage ExpectedBoard(const TBoard& board, const QImage& sheet) {
-  QImage picture(TBoardPicture::Width, TBoardPicture::Height, QImage::Format_RGB32);
-  picture.fill(Black);
-  for (int col = 0; col < BoardWidth; ++col) {
-    for (int row = 0; row < BoardHeight; ++row) {
-      if (board[col][row].HasStone()) PaintTile(picture, sheet, col, row, board[col][row]);
-    }
-  }
-  return picture;
 }
 
 std::string FirstDifference(const QImage& actual, const QImage& expected) {
@@ -149,8 +131,8 @@ TEST_F(BoardPictureTest, DrawBoardReplacesEverythingWithTilesOnBlack) {
   const TBoard board = MixedBoard();
   picture_.DrawBoard(board);
   EXPECT_EQ(picture_.BackBuffer().format(), QImage::Format_RGB32);
-  EXPECT_TRUE(picture_.BackBuffer() == ExpectedBoard(board, sheet_))
-      << FirstDifference(picture_.BackBuffer(), ExpectedBoard(board, sheet_));
+  EXPECT_TRUE(picture_.BackBuffer() == ExpectedPicture(board, sheet_))
+      << FirstDifference(picture_.BackBuffer(), ExpectedPicture(board, sheet_));
 }
 
 TEST_F(BoardPictureTest, AnimateSelectionAdvancesAndRedrawsOnlyMarkedStones) {
@@ -173,7 +155,7 @@ TEST_F(BoardPictureTest, AnimateSelectionAdvancesAndRedrawsOnlyMarkedStones) {
       const bool animated = was.HasStone() && was.Selected;
       EXPECT_EQ(board[col][row].Frame, animated ? (was.Frame + 1) % FrameCount : was.Frame)
           << col << ", " << row;
-      if (animated) PaintTile(expected, sheet_, col, row, board[col][row]);
+      if (animated) DrawExpectedTile(expected, sheet_, col, row, board[col][row]);
     }
   }
   EXPECT_EQ(board[3][3].Frame, 0);
@@ -311,7 +293,7 @@ TEST_F(BoardPictureTest, DrawScoresDrawsTheTextOverEachBoardAndFollowsTheTable) 
     SCOPED_TRACE(step.name);
     picture_.DrawBoard(step.board);
     picture_.DrawScores(step.scores);
-    const QImage expected = WithTable(ExpectedBoard(step.board, sheet_), step.scores);
+    const QImage expected = WithTable(ExpectedPicture(step.board, sheet_), step.scores);
     EXPECT_TRUE(picture_.BackBuffer() == expected)
         << FirstDifference(picture_.BackBuffer(), expected);
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a private X server with a window manager, as a player would: checks
-# the window's size, the animation of the group under the pointer, the 4 points of a pair, the
-# quit question answered No and then Yes, and the score file written at the end.
+# the window's size and its place, the animation of the group under the pointer, the 4 points of a
+# pair, the quit question answered No and then Yes, the About box's place, and the score file
+# written at the end.
 #
 #   play-the-game.sh BOLVANE E2E_PROBE
 #
@@ -10,7 +11,7 @@
 # BOLVANE_E2E_KEEP=1, the screenshots are kept and their folder is printed.
 set -euo pipefail
 
-[ $# -eq 2 ] || { sed -n '6,10p' "$0"; exit 2; }
+[ $# -eq 2 ] || { sed -n '7,11p' "$0"; exit 2; }
 program=$1
 probe=$2
 data_dir=$(dirname "$program")
@@ -167,6 +168,27 @@ game_window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game_wi
 timeout 5 xdotool windowactivate --sync "$game_window" >/dev/null 2>&1 || true
 poll 5 game_window_is_active || fail "the game window does not get the focus"
 
+# The frame, title bar included, is centred on the screen (within a pixel for odd sizes); the
+# window may move once more when the window manager's frame becomes known.
+check="check 1 (centred with its frame)"
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+frame_offset=""
+frame_is_centred() {
+  local extents left right top bottom x y w h
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  [[ "$extents" == *=* ]] || return 1
+  IFS=', ' read -r left right top bottom <<<"${extents#*= }"
+  read -r x y w h < <(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x, y, w, h }')
+  # Twice the distance from the frame's centre to the screen's, each way.
+  frame_offset="$((2 * (x - left) + left + w + right - screen_width)) $((2 * (y - top) + top + h + bottom - screen_height))"
+  local dx=${frame_offset% *} dy=${frame_offset#* }
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+poll 5 frame_is_centred "$game_window" ||
+  fail "the frame is off the screen's centre by (${frame_offset/ /, }) half pixels"
+
 window_info=$(xwininfo -id "$game_window")
 info() { awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$window_info"; }
 ox=$(info "Absolute upper-left X")
@@ -308,6 +330,23 @@ take_shot after-no
 read_board
 [ "$board" = "$dealt_board" ] || fail "the board changed after No (see $last_shot)"
 note "No keeps the game"
+
+check="check 6 (About box)"
+about=""
+find_about_box() {
+  about=$(first_window --all --onlyvisible --pid "$game_pid" --name '^Orimdal$')
+  [ -n "$about" ]
+}
+about_box_is_gone() { ! find_about_box; }
+click_at 573 417 # ...
+poll 5 find_about_box || { take_shot no-about-box; fail "no About box after pressing ..."; }
+poll 5 frame_is_centred "$about" ||
+  fail "its frame is off the screen's centre by (${frame_offset/ /, }) half pixels"
+timeout 5 xdotool windowactivate --sync "$about" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Return
+poll 5 about_box_is_gone || { take_shot about-box-stays; fail "the About box stays after Return"; }
+poll 5 game_window_is_active || fail "the game window does not get the focus back"
+note "centred with its frame, closed with Return"
 
 # ---- hovering animates the pair -------------------------------------------------------------
 

@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 #include <map>
 
-#include "sheet_cases.h"
+#include "tests/support/sheet_cases.h"
+#include "tests/support/temp_folder.h"
 
 // The folder the game starts in, with a tile sheet and a score file of known bytes.
 class TAppFolder {
@@ -15,14 +15,12 @@ class TAppFolder {
 
   explicit TAppFolder(const TSheetCase& sheet);
 
-  QString Path() const { return dir_.path() + "/"; }
+  QString Path() const { return folder_.AppDir(); }
   QString SheetPath() const;
 
-  void Put(const QString& name, const QByteArray& bytes) const;
-
-  // Every file in the folder with its bytes.
+  // Every regular file in the folder with its bytes.
   std::map<QString, QByteArray> Contents() const;
 
  private:
-  QTemporaryDir dir_;
+  TTempFolder folder_;
 };

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "app_folder.h"
-#include "sheet_cases.h"
-#include "tests/soak/expected_picture.h"
+#include "tests/support/expected_picture.h"
 #include "ui/main_form.h"
 #include "ui/screen_pb.h"
 
@@ -48,13 +47,13 @@ void ExpectFailsNamingFileAndReason(const TAppFolder& folder, const char* reason
 }
 
 TEST(StartWithTileSheet, DrawsFromEveryUsableSheetAndRefusesEveryOtherNamingFileAndReason) {
-  for (const TSheetCase& sheetCase : SheetCases()) {
-    SCOPED_TRACE(sheetCase.Name);
-    const TAppFolder folder(sheetCase);
-    if (sheetCase.Sheet.isNull())
-      ExpectFailsNamingFileAndReason(folder, sheetCase.Reason);
-    else
-      ExpectStartsAndDrawsTheSheet(folder, sheetCase.Sheet);
+  for (const TSheetCase& usable : UsableSheets()) {
+    SCOPED_TRACE(usable.Name);
+    ExpectStartsAndDrawsTheSheet(TAppFolder(usable), usable.Sheet);
+  }
+  for (const TSheetCase& broken : BrokenSheets()) {
+    SCOPED_TRACE(broken.Name);
+    ExpectFailsNamingFileAndReason(TAppFolder(broken), broken.Reason);
   }
 }
 

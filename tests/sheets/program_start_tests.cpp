@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app_folder.h"
-#include "sheet_cases.h"
 
 namespace {
 
@@ -59,8 +58,7 @@ TRun RunProgram(const TAppFolder& folder) {
 }
 
 TEST(ProgramStart, AnUnusableTileSheetEndsTheProgramWithItsErrorAndStatusOne) {
-  for (const TSheetCase& sheetCase : SheetCases()) {
-    if (!sheetCase.Sheet.isNull()) continue;  // the sheets that load are drawn in-process
+  for (const TSheetCase& sheetCase : BrokenSheets()) {
     SCOPED_TRACE(sheetCase.Name);
     const TAppFolder folder(sheetCase);
     PutProgram(folder);

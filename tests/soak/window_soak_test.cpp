@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "board_checks.h"
-#include "expected_picture.h"
 #include "game/scoring.h"
+#include "tests/support/expected_picture.h"
 #include "tests/ui/main_form_fixture.h"
 #include "ui/name_prompt.h"
 #include "ui/screen_pb.h"

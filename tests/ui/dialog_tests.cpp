@@ -6,28 +6,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <fstream>
-#include <iterator>
 
 #include "main_form_fixture.h"
 #include "scores/score_file.h"
+#include "tests/support/file_bytes.h"
 #include "ui/about_box.h"
 #include "ui/name_prompt.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-}  // namespace
 
 TEST_F(MainFormTest, AnsweringNoToTheQuitQuestionLeavesTheGameAsItWas) {
   form->Timer->start();
@@ -71,16 +57,6 @@ TEST_F(MainFormTest, TheAboutBoxStopsTheTimerAndClosesWithEnter) {
   EXPECT_TRUE(form->Timer->isActive());
 }
 
-TEST_F(MainFormTest, TheTimerFollowsActivation) {
-  QEvent deactivate(QEvent::WindowDeactivate);
-  QApplication::sendEvent(form.get(), &deactivate);
-  EXPECT_FALSE(form->Timer->isActive());
-  QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(form.get(), &activate);
-  EXPECT_TRUE(form->Timer->isActive());
-  EXPECT_EQ(form->Timer->interval(), 70);
-}
-
 TEST_F(MainFormTest, ShutDownSavesTheTable) {
   form->ScoreList.Cells[0] = {"새 이름", 9999};
   form.reset();
@@ -108,14 +84,14 @@ TEST_F(MainFormTest, AFailedSaveAtShutDownNamesTheFile) {
 
 TEST_F(MainFormTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {
   form.reset();
-  const std::string scores = "[Score]\r\nScore0=77\r\n";
+  const QByteArray scores = "[Score]\r\nScore0=77\r\n";
   WriteBytes(dir / "Bolvane.ini", scores);
-  for (const std::string broken : {"", "BM", "not a bitmap at all"}) {
+  for (const QByteArray broken : {"", "BM", "not a bitmap at all"}) {
     fs::remove(dir / "stone.bll");
-    if (!broken.empty()) WriteBytes(dir / "stone.bll", broken);
+    if (!broken.isEmpty()) WriteBytes(dir / "stone.bll", broken);
     try {
       TMainForm failing(appDir, TRandom(1));
-      ADD_FAILURE() << "started with a broken tile sheet: '" << broken << "'";
+      ADD_FAILURE() << "started with a broken tile sheet: '" << broken.toStdString() << "'";
     } catch (const std::exception& error) {
       EXPECT_NE(std::string(error.what()).find((dir / "stone.bll").string()), std::string::npos)
           << error.what();

@@ -5,17 +5,13 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-#include <random>
 
 #include "ui/screen_pb.h"
 
 namespace fs = std::filesystem;
 
 void MainFormTest::SetUp() {
-  dir = fs::temp_directory_path() / ("bolvane-ui-" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
   fs::copy_file(fs::path(BOLVANE_BIN_DIR) / "stone.bll", dir / "stone.bll");
-  appDir = QString::fromStdString(dir.string() + "/");
   sheet = QImage(appDir + "stone.bll").convertToFormat(QImage::Format_RGB32);
   StartForm();
 }
@@ -23,7 +19,6 @@ void MainFormTest::SetUp() {
 void MainFormTest::TearDown() {
   modalWatch.reset();
   form.reset();
-  fs::remove_all(dir);
 }
 
 void MainFormTest::StartForm() {
@@ -44,6 +39,13 @@ void MainFormTest::Press() {
                     form->ScreenPB->mapFromGlobal(QCursor::pos()));
   QTest::mouseRelease(form->ScreenPB, Qt::LeftButton, {},
                       form->ScreenPB->mapFromGlobal(QCursor::pos()));
+}
+
+void MainFormTest::PressOnTheOnlyPair() {
+  SetBoard(kOnlyAPair);
+  PointAtCell(0, 9);
+  Tick();
+  Press();
 }
 
 void MainFormTest::SetBoard(const std::vector<std::string>& rows) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "ui/main_form.h"
 
 // A single pair at the bottom left of an otherwise empty board: clearing it ends the game.
@@ -30,6 +31,8 @@ class MainFormTest : public ::testing::Test {
   void PointAtCell(int col, int row) { PointAt(col * 40 + 20, row * 40 + 20); }
   void Press();
   void Tick() { form->TickGame(); }
+  // The board of kOnlyAPair with a press on the pair waiting: the next tick ends the game.
+  void PressOnTheOnlyPair();
 
   // Rows top to bottom, one character a column: 'A'..'G' colours 0..6, '.' empty.
   void SetBoard(const std::vector<std::string>& rows);
@@ -43,8 +46,9 @@ class MainFormTest : public ::testing::Test {
   // still waiting when the test ends is dropped.
   void AnswerNextModal(std::function<void(QWidget*)> answer);
 
-  std::filesystem::path dir;
-  QString appDir;
+  TTempFolder folder;
+  const std::filesystem::path dir = folder.Path();
+  const QString appDir = folder.AppDir();
   std::unique_ptr<TMainForm> form;
   QImage sheet;
   std::unique_ptr<QTimer> modalWatch;

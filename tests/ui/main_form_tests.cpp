@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "main_form_fixture.h"
 #include "ui/name_prompt.h"
@@ -33,11 +35,22 @@ const std::vector<std::string> kPairThenStuck = {
     "...............", "...............", "...............", "...............", "AABCB..........",
 };
 
+// Not one same-coloured neighbour anywhere.
+const std::vector<std::string> kNoPairs = {
+    "ABCABCABCABCABC", "BCABCABCABCABCA", "CABCABCABCABCAB", "ABCABCABCABCABC", "BCABCABCABCABCA",
+    "CABCABCABCABCAB", "ABCABCABCABCABC", "BCABCABCABCABCA", "CABCABCABCABCAB", "ABCABCABCABCABC",
+};
+
+// A pair at the bottom beside a tower of single stones that reaches up into the score table.
+const std::vector<std::string> kPairBesideATower = {
+    "...............", "...............", "...B...........", "...C...........", "...B...........",
+    "...C...........", "...B...........", "...C...........", "...B...........", "ABACAA.........",
+};
+
 int MarkedCount(const TBoard& board) { return board.CountMarked(); }
 
-// What the window shows of the board area, once pending paints are done.
+// What the window shows of the board area at this moment.
 QImage OnScreen(TMainForm& form) {
-  QApplication::processEvents();
   return form.screen()
       ->grabWindow(form.winId(), 0, 0, TBoardPicture::Width, TBoardPicture::Height)
       .toImage()
@@ -166,20 +179,90 @@ TEST_F(MainFormTest, AClickStaysPendingWhileThePointerIsOffTheBoard) {
   EXPECT_EQ(MarkedCount(form->Board), 5);
 }
 
-TEST_F(MainFormTest, AClickWhileTheTableIsShownWaitsAndAfterNewGameRemovesNothing) {
+// The late click still settles and tests the board: a deal without pairs is found out at once.
+TEST_F(MainFormTest, AClickWhileTheTableIsShownWaitsAndAfterNewGameFindsAStuckBoard) {
   form->ScoreBtn->click();
   PointAtCell(5, 5);
   Press();
   Tick();
   EXPECT_TRUE(form->Flags.MouseClicked);
   form->StartBtn->click();
-  const TBoard dealt = form->Board;
+  EXPECT_TRUE(form->Flags.MouseClicked);
+  SetBoard(kNoPairs);
   Tick();
   EXPECT_FALSE(form->Flags.MouseClicked);
+  EXPECT_TRUE(form->Flags.ShowingScores);
   EXPECT_EQ(Score(), 0);
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row)
-      EXPECT_EQ(form->Board[col][row].Color, dealt[col][row].Color);
+      EXPECT_EQ(form->Board[col][row].Color, kNoPairs[row][col] - 'A');
+}
+
+// The tick that ends the game goes on: the stone now under the pointer is marked and drawn over
+// the fresh table, which the next tick writes over it again.
+TEST_F(MainFormTest, TheTickThatEndsTheGameDrawsTheStoneUnderThePointerOverTheTable) {
+  SetBoard(kPairBesideATower);
+  form->ScoreList.Cells[9].Score = 1000;  // no name to ask for
+  PointAtCell(4, 9);
+  Tick();
+  PointAtCell(3, 2);
+  Press();
+  Tick();
+  ASSERT_TRUE(form->Flags.ShowingScores);
+  EXPECT_GT(LimePixels(), 0);
+  EXPECT_TRUE(form->Board[3][2].Selected);
+  EXPECT_EQ(form->Board[3][2].Frame, 1);
+  EXPECT_EQ(Square(3, 2), Tile(1, 1));
+  EXPECT_EQ(OnScreen(*form), form->BackBuffer());
+  Tick();
+  EXPECT_NE(Square(3, 2), Tile(1, 1)) << "the table should cover that stone";
+}
+
+// However the system asks, and even at once after a present, the board is drawn anew and the
+// whole screen shows it, not only the part asked for.
+TEST_F(MainFormTest, APaintTheSystemAsksForOnPartOfTheBoardShowsThePlainBoardWhole) {
+  SetBoard(kMixed);
+  const QImage plain = form->BackBuffer();
+  const std::pair<const char*, std::function<void()>> paints[] = {
+      {"at once", [&] { form->ScreenPB->repaint(QRect(200, 80, 90, 50)); }},
+      {"later",
+       [&] {
+         form->ScreenPB->update(QRect(40, 40, 40, 40));
+         QApplication::processEvents();
+       }},
+  };
+  for (const auto& [name, paint] : paints) {
+    SCOPED_TRACE(name);
+    form->ScoreBtn->click();
+    ASSERT_EQ(OnScreen(*form), form->BackBuffer());
+    paint();
+    EXPECT_EQ(form->BackBuffer(), plain);
+    EXPECT_EQ(OnScreen(*form), plain);
+  }
+}
+
+// The paint's error reaches the error handler after the paint, and presenting still works.
+TEST_F(MainFormTest, AnErrorInAPaintIsShownAndLaterPresentsStillReachTheScreen) {
+  SetBoard(kMixed);
+  form->Board[10][5].Color = 99;
+  QString message;
+  bool insideThePaint = true;
+  AnswerNextModal([&](QWidget* modal) {
+    message = qobject_cast<QMessageBox*>(modal)->text();
+    insideThePaint = form->ScreenPB->testAttribute(Qt::WA_WState_InPaintEvent);
+    modal->close();
+  });
+  form->ScreenPB->repaint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }, 10000));
+  EXPECT_EQ(message.toStdString(), "no tile for colour 99, frame 0");
+  EXPECT_FALSE(insideThePaint) << "a box must not open inside a paint";
+
+  form->Board[10][5].Color = 0;
+  PointAtCell(7, 3);
+  Tick();
+  Tick();
+  EXPECT_EQ(form->Board[7][3].Frame, 2);
+  EXPECT_EQ(OnScreen(*form), form->BackBuffer());
 }
 
 TEST_F(MainFormTest, ClearingTheBoardAddsTheBonusAsksTheNameAndShowsTheTable) {
@@ -244,6 +327,9 @@ TEST_F(MainFormTest, TheTableFreezesPlayUntilStartAndARepaintShowsThePlainBoard)
   Tick();
   EXPECT_EQ(MarkedCount(form->Board), 0);
   EXPECT_EQ(form->BackBuffer(), withTable);  // drawing the table again changes nothing
+  Press();
+  EXPECT_EQ(form->BackBuffer(), withTable) << "a press under the table draws nothing";
+  EXPECT_EQ(OnScreen(*form), withTable);
 
   QApplication::processEvents();
   form->ScreenPB->repaint();  // as when another window uncovers the board

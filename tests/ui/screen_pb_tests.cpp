@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 #include "ui/screen_pb.h"
 
@@ -33,6 +36,64 @@ TEST(ScreenPB, FollowsThePointerThroughItsOwnEventsWhereThereIsNoGlobalPosition)
 
   QApplication::sendEvent(&board, &leave);
   EXPECT_EQ(board.PointerPosition(), std::nullopt);
+}
+
+// What the board area shows at this moment.
+QImage Shown(TScreenPB& board) {
+  return board.screen()->grabWindow(board.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The board area on its own, with a stand-in for the board's drawing: each paint the system asks
+// for fills the picture with a new colour and presents it whole.
+class ScreenPBTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    picture.fill(Qt::black);
+    board.resize(601, 401);
+    QObject::connect(&board, &TScreenPB::Paint, [this] {
+      ++systemPaints;
+      picture.fill(qRgb(systemPaints, 100, 0));
+      board.Present(picture.rect());
+    });
+    board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    QApplication::processEvents();
+    systemPaints = 0;
+  }
+
+  QImage picture{601, 401, QImage::Format_RGB32};
+  TScreenPB board{picture, nullptr, TScreenPB::TPointerSource::Events};
+  int systemPaints = 0;
+};
+
+TEST_F(ScreenPBTest, APresentIsOnTheScreenWhenItReturnsAndDrawsNothing) {
+  const QImage before = Shown(board);
+  picture.fill(Qt::white);
+  board.Present(QRect(40, 40, 40, 40));
+  EXPECT_EQ(systemPaints, 0);
+  EXPECT_EQ(Shown(board).pixel(50, 50), qRgb(255, 255, 255));
+  EXPECT_EQ(Shown(board).pixel(10, 10), before.pixel(10, 10)) << "only what changed is sent";
+}
+
+// A paint the system asks for on part of the area, even one that a present carries out, draws
+// anew and ends with the whole new picture on the screen.
+TEST_F(ScreenPBTest, APaintTheSystemAsksForDrawsAnewAndShowsTheWholePicture) {
+  const std::pair<const char*, std::function<void()>> paints[] = {
+      {"by itself", [&] { board.repaint(QRect(0, 0, 40, 40)); }},
+      {"carried out by a present",
+       [&] {
+         board.update(QRect(0, 0, 40, 40));
+         board.Present(QRect(200, 200, 40, 40));
+       }},
+  };
+  for (const auto& [name, paint] : paints) {
+    SCOPED_TRACE(name);
+    const int before = systemPaints;
+    paint();
+    QApplication::processEvents();
+    EXPECT_EQ(systemPaints, before + 1);
+    EXPECT_EQ(Shown(board), picture);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "sheet_pattern.h"
+#include "tests/support/sheet_pattern.h"
 
 QImage MakeTileSheet(int width, int height) {
   QImage sheet(width, height, QImage::Format_RGB32);

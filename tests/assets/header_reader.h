@@ -1,22 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
-
-// The whole file; empty when it can't be read.
-inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Little-endian fields of a file header; reading past the end gives 0 rather than garbage.
 class HeaderReader {
  public:
-  explicit HeaderReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  explicit HeaderReader(const QByteArray& bytes) : bytes_(bytes) {}
 
   std::uint32_t U16(std::size_t offset) const { return Byte(offset) | Byte(offset + 1) << 8; }
   std::uint32_t U32(std::size_t offset) const { return U16(offset) | U16(offset + 2) << 16; }
@@ -29,8 +20,10 @@ class HeaderReader {
 
  private:
   std::uint32_t Byte(std::size_t offset) const {
-    return offset < bytes_.size() ? bytes_[offset] : 0;
+    return offset < static_cast<std::size_t>(bytes_.size())
+               ? static_cast<unsigned char>(bytes_[static_cast<qsizetype>(offset)])
+               : 0;
   }
 
-  const std::vector<std::uint8_t>& bytes_;
+  const QByteArray& bytes_;
 };

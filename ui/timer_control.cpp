@@ -1,0 +1,24 @@
+#include "ui/timer_control.h"
+
+#include <QTimer>
+#include <exception>
+
+void TTimerControl::Activate() {
+  if (dialogs_ == 0) timer_.start();
+}
+
+void TTimerControl::Deactivate() { timer_.stop(); }
+
+TTimerControl::TDialog::TDialog(TTimerControl& control, TAfter after)
+    : control_(control),
+      startAfter_(after == TAfter::Start || control.timer_.isActive()),
+      exceptionsBefore_(std::uncaught_exceptions()) {
+  ++control_.dialogs_;
+  control_.timer_.stop();
+}
+
+TTimerControl::TDialog::~TDialog() {
+  --control_.dialogs_;
+  const bool closedNormally = std::uncaught_exceptions() == exceptionsBefore_;
+  if (closedNormally && startAfter_ && !keepOff_) control_.Activate();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+class QTimer;
+
+// Keeps the game's timer to its rule: it runs only while the application is active and no modal
+// dialog is up, so no tick ever runs inside another event's dialog.
+class TTimerControl {
+ public:
+  explicit TTimerControl(QTimer& timer) : timer_(timer) {}
+
+  // The window or the application gained activation; under a dialog the timer stays off.
+  void Activate();
+  void Deactivate();
+
+  // Off for as long as a modal dialog is up.
+  class TDialog {
+   public:
+    // After a normal close: a dialog the player answers turns the timer on again, an error box
+    // leaves it as it found it. After an error it stays off until the next activation.
+    enum class TAfter { Start, Restore };
+
+    explicit TDialog(TTimerControl& control, TAfter after = TAfter::Start);
+    ~TDialog();
+    TDialog(const TDialog&) = delete;
+    TDialog& operator=(const TDialog&) = delete;
+
+    // The close went ahead: the window is going away, the timer stays off.
+    void KeepOff() { keepOff_ = true; }
+
+   private:
+    TTimerControl& control_;
+    const bool startAfter_;
+    const int exceptionsBefore_;
+    bool keepOff_ = false;
+  };
+
+ private:
+  QTimer& timer_;
+  int dialogs_ = 0;
+};
