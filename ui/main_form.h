@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "drawing/board_picture.h"
 #include "game/board.h"
@@ -9,9 +10,11 @@
 #include "scores/score_list.h"
 #include "scores/score_location.h"
 #include "ui/click_sound.h"
+#include "ui/keyboard_position.h"
 #include "ui/running_score.h"
 
 class QFrame;
+class QKeySequence;
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -68,6 +71,9 @@ class TMainForm : public QWidget {
   void CreatePanel();
   QToolButton* CreateButton(int x, const QString& caption);
   void ConnectHandlers();
+  void CreateKeyboardPlay();
+  void GiveButtonKey(QToolButton* button, const QKeySequence& key, const QString& what);
+  void NameForScreenReaders();
 
   void FormActivate();
   void FormDeactivate();
@@ -76,6 +82,7 @@ class TMainForm : public QWidget {
   void ScoreBtnClick();
   void AboutBtnClick();
   void ScreenPBMouseDown();
+  void ScreenPBArrowKey(TDirection direction);
   bool ConfirmQuit();
 
   void NewGame();
@@ -86,6 +93,7 @@ class TMainForm : public QWidget {
   void SaveScores();
 
   TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
+  std::optional<QPoint> PointerPosition() const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
 
@@ -95,4 +103,5 @@ class TMainForm : public QWidget {
   TBoardPicture picture_;
   TRandom random_;
   TClickSound clickSound_;
+  TKeyboardPosition keyboard_{Board};
 };

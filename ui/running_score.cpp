@@ -13,7 +13,14 @@ int TRunningScore::Value() const {
 
 void TRunningScore::Add(int points) {
   const int current = TextToInt(label_.text().toStdString()).value_or(0);
-  label_.setText(QString::number(current + points));
+  Show(QString::number(current + points));
 }
 
-void TRunningScore::Reset() { label_.setText("0"); }
+void TRunningScore::Reset() { Show("0"); }
+
+void TRunningScore::Show(const QString& text) {
+  label_.setText(text);
+  // Qt 6.4 has no announcement event: the display's name follows the score, and a screen reader
+  // hears the change of name.
+  label_.setAccessibleName("점수 " + text);
+}

@@ -14,5 +14,7 @@ class TRunningScore {
   void Reset();
 
  private:
+  void Show(const QString& text);
+
   QLabel& label_;
 };

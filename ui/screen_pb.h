@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <optional>
 
-// The board area: shows the back buffer one to one and forwards the mouse.
+#include "game/board_navigation.h"
+
+// The board area: shows the back buffer one to one and forwards the mouse and the keys.
 class TScreenPB : public QWidget {
   Q_OBJECT
 
@@ -26,8 +28,11 @@ class TScreenPB : public QWidget {
   std::optional<QPoint> PointerPosition() const;
 
  signals:
-  void Paint();      // the system asks for the whole board
-  void MouseDown();  // any button, any position
+  void Paint();       // the system asks for the whole board
+  void MouseDown();   // any button, any position
+  void MouseMoved();  // the mouse moved over the board, not merely a window above it went
+  void ArrowKey(TDirection direction);
+  void PressKey();  // Space or Return
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,6 +40,7 @@ class TScreenPB : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const QImage& backBuffer_;
@@ -43,4 +49,6 @@ class TScreenPB : public QWidget {
   bool painting_ = false;
   // Where the pointer was last seen, for platforms without a global pointer position.
   std::optional<QPoint> trackedPointer_;
+  // Where the mouse rested when a key was last pressed; a move event there is no real move.
+  std::optional<QPoint> mouseAtKey_;
 };
