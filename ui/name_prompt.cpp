@@ -1,8 +1,6 @@
 #include "ui/name_prompt.h"
 
 #include <QDialogButtonBox>
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,11 +42,6 @@ TNamePrompt::TNamePrompt(QWidget* parent) : QDialog(parent), edit_(new QLineEdit
 }
 
 QString TNamePrompt::Name() const { return edit_->text(); }
-
-void TNamePrompt::accept() {
-  QGuiApplication::inputMethod()->commit();
-  QDialog::accept();
-}
 
 QString TNamePrompt::Ask(QWidget* parent) {
   TNamePrompt prompt(parent);

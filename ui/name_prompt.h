@@ -19,9 +19,6 @@ class TNamePrompt : public QDialog {
   // The typed name if OK closed the prompt, otherwise the empty name.
   static QString Ask(QWidget* parent);
 
-  // Commits a syllable still being composed, so the name is whole.
-  void accept() override;
-
  private:
   QLineEdit* edit_;
 };
