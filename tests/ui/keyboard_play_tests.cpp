@@ -59,6 +59,13 @@ class KeyboardPlayTest : public MainFormTest {
   }
 
   std::pair<int, int> Last() const { return {form->Flags.LastCol, form->Flags.LastRow}; }
+
+  int Stones() const {
+    int count = 0;
+    for (int col = 0; col < BoardWidth; ++col)
+      for (int row = 0; row < BoardHeight; ++row) count += form->Board[col][row].HasStone();
+    return count;
+  }
 };
 
 TEST_F(KeyboardPlayTest, ArrowsMoveOnlyOverStonesAndStayAtTheEdge) {
@@ -115,9 +122,7 @@ TEST_F(KeyboardPlayTest, SpaceAndReturnRemoveTheGroupAndScoreIt) {
     Tick();
     EXPECT_FALSE(form->Flags.MouseClicked);
     EXPECT_EQ(Score(), 25) << "key " << key;
-    for (int col = 0; col < BoardWidth; ++col)
-      for (int row = 0; row < BoardHeight; ++row)
-        EXPECT_TRUE(form->Board[col][row].HasStone() || row < 2) << col << "," << row;
+    EXPECT_EQ(Stones(), 150 - 5) << "key " << key;
   }
 }
 
