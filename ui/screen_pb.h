@@ -28,9 +28,11 @@ class TScreenPB : public QWidget {
   std::optional<QPoint> PointerPosition() const;
 
  signals:
-  void Paint();       // the system asks for the whole board
-  void MouseDown();   // any button, any position
-  void MouseMoved();  // the mouse moved over the board, not merely a window above it went
+  void Paint();      // the system asks for the whole board
+  void MouseDown();  // any button, any position
+
+  // The mouse moved over the board, not merely a window above it went.
+  void MouseMoved();
   void ArrowKey(TDirection direction);
   void PressKey();  // Space or Return
 
