@@ -13,9 +13,11 @@ set -euo pipefail
 [ $# -eq 2 ] || { sed -n '6,10p' "$0"; exit 2; }
 program=$1
 probe=$2
+# shellcheck source=x-session.sh
 source "$(dirname "$0")/x-session.sh"
-command -v convert >/dev/null && command -v compare >/dev/null ||
-  { echo "FAILED: no convert and compare (./dev test installs them)"; exit 1; }
+for tool in convert compare; do
+  command -v "$tool" >/dev/null || { echo "FAILED: no $tool (./dev test installs it)"; exit 1; }
+done
 
 label_dir=$work/label-game # the probe's own game folder, so it never touches the score file
 mkdir -p "$label_dir"

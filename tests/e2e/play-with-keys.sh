@@ -13,11 +13,15 @@
 # are kept and their folder is printed.
 set -euo pipefail
 
-[ $# -ge 2 ] && [ $# -le 3 ] && [ "${3:---hangul}" = --hangul ] || { sed -n '9,13p' "$0"; exit 2; }
+if [ $# -lt 2 ] || [ $# -gt 3 ] || [ "${3:---hangul}" != --hangul ]; then
+  sed -n '9,13p' "$0"
+  exit 2
+fi
 program=$1
 probe=$2
 hangul=false
 [ $# -eq 3 ] && hangul=true
+# shellcheck source=x-session.sh
 source "$(dirname "$0")/x-session.sh"
 
 # ---- the input method -----------------------------------------------------------------------
@@ -70,10 +74,12 @@ start_x_session
 $hangul && start_hangul_input_method
 
 # Scores any game beats, so the end of the game asks for a name.
-printf '[ScoreName]\r\n' >"$game_dir/Bolvane.ini"
-for k in $(seq 0 9); do printf 'Name%d=Zero%d\r\n' "$k" "$k"; done >>"$game_dir/Bolvane.ini"
-printf '[Score]\r\n' >>"$game_dir/Bolvane.ini"
-for k in $(seq 0 9); do printf 'Score%d=0\r\n' "$k"; done >>"$game_dir/Bolvane.ini"
+{
+  printf '[ScoreName]\r\n'
+  for k in $(seq 0 9); do printf 'Name%d=Zero%d\r\n' "$k" "$k"; done
+  printf '[Score]\r\n'
+  for k in $(seq 0 9); do printf 'Score%d=0\r\n' "$k"; done
+} >"$game_dir/Bolvane.ini"
 
 start_game
 

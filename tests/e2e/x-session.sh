@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Pieces of the end-to-end tests that run the real program in a private X server with a window
 # manager. Sourced by the test scripts, which set `program` (the built game, with stone.bll and
 # click.wav beside it) and `probe` (e2e-probe) first, and name what they check in `check`.
@@ -10,6 +11,7 @@ for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop import; do
   command -v "$tool" >/dev/null || { echo "FAILED: no $tool (./dev test installs it)"; exit 1; }
 done
 
+: "${program:?}" "${probe:?}"
 data_dir=$(dirname "$program")
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-e2e.XXXXXX")
 shots=$work/screenshots
@@ -82,13 +84,15 @@ poll() {
 # The server picks a free display number and writes it to descriptor 3 once it is ready. It
 # does not reset when its last client goes, so helpers that come and go (an input method) keep
 # their server.
+display_is_known() { [ -s "$work/display" ]; }
+
 start_x_server() {
   Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  display_is_known() { [ -s "$work/display" ]; }
   poll 10 display_is_known || return 1
-  export DISPLAY=":$(cat "$work/display")"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
 }
 
 # Should this script be killed outright, the X server goes too, and its clients with it.
@@ -154,8 +158,8 @@ start_game() {
   info() { awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$window_info"; }
   ox=$(info "Absolute upper-left X")
   oy=$(info "Absolute upper-left Y")
-  width=$(info "^ *Width")
-  height=$(info "^ *Height")
+  # shellcheck disable=SC2034 # for the tests that check the size
+  read -r width height <<<"$(info "^ *Width") $(info "^ *Height")"
 }
 
 question=""
