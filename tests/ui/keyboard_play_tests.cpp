@@ -11,8 +11,8 @@
 
 namespace {
 
-// A pair at the bottom left, a group of three at the bottom right of the stones, and an empty
-// column between them.
+// A pair up the left edge and a single stone beside it, an empty column, then a column of three
+// and a last single stone.
 const std::vector<std::string> kGapped = {
     "...............", "...............", "...............", "...............", "...............",
     "...............", "...............", "...C...........", "A..C...........", "AB.CB..........",
@@ -164,15 +164,13 @@ TEST_F(KeyboardPlayTest, TheMouseTakesOverWhenItMovesOverTheBoard) {
 
 TEST_F(KeyboardPlayTest, TheShortcutsPressTheButtons) {
   Activate();
-  SetBoard(kFive);
+  SetBoard(kGapped);
 
   QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_TRUE(form->Flags.ShowingScores);
   QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_FALSE(form->Flags.ShowingScores);
-  EXPECT_NE(form->Board[6][3].Color, EmptyColor);  // a fresh deal
-  EXPECT_FALSE(form->Board[0][0].Color == 1 && form->Board[1][0].Color == 2 &&
-               form->Board[2][0].Color == 1 && form->Board[3][0].Color == 2);
+  EXPECT_EQ(Stones(), 150);  // a fresh deal
 
   QString caption;
   AnswerNextModal([&caption](QWidget* modal) {
