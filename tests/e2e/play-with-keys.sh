@@ -3,8 +3,8 @@
 # manager: arrows to the largest group, Space to remove it, until no move is left; then the
 # name at the prompt, Ctrl+Q and Return for the quit question, and the name and score in the
 # score file. With --hangul the name is typed through ibus and its Hangul engine, in a D-Bus
-# session of the test's own: the keys g h d r l f e h d of the 2-set layout, then Return at
-# once, must give 홍길동.
+# session of the test's own: the syllable being composed must show, and the keys g h d r l f e h d
+# of the 2-set layout, then Return at once, must give 홍길동.
 #
 #   play-with-keys.sh BOLVANE E2E_PROBE [--hangul]
 #
@@ -23,6 +23,7 @@ hangul=false
 [ $# -eq 3 ] && hangul=true
 # shellcheck source=x-session.sh
 source "$(dirname "$0")/x-session.sh"
+command -v compare >/dev/null || { echo "FAILED: no compare (./dev test installs it)"; exit 1; }
 
 # ---- the input method -----------------------------------------------------------------------
 
@@ -141,10 +142,25 @@ note "$moves moves, $stones stones left, score $score"
 
 check="name prompt"
 timeout 5 xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+# The prompt as it looks now, in $work/prompt-$1.png.
+prompt_shot() { import -window "$prompt" "$work/prompt-$1.png"; }
+# True once the prompt shows more than the edit's blinking cursor (some 15 pixels) beside how it
+# was: a syllable takes a hundred or more.
+prompt_shows_more() {
+  prompt_shot composing
+  local differ
+  differ=$(compare -metric AE "$work/prompt-empty.png" "$work/prompt-composing.png" null: 2>&1) ||
+    true
+  [ "$differ" -gt 60 ]
+}
+
 if $hangul; then
   name=홍길동
   sleep 0.3 # the input context follows the focus over the bus
-  xdotool key --delay 50 g h d r l f e h d Return
+  prompt_shot empty
+  xdotool key --delay 50 g h # 호, still being composed: nothing is committed yet
+  poll 5 prompt_shows_more || fail "the syllable being composed does not show in the prompt"
+  xdotool key --delay 50 d r l f e h d Return
 else
   name=KeyPlayer
   xdotool type --delay 20 "$name"
