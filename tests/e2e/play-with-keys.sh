@@ -2,77 +2,39 @@
 # Plays a whole game of the real program with keys alone, in a private X server with a window
 # manager: arrows to the largest group, Space to remove it, until no move is left; then the
 # name at the prompt, Ctrl+Q and Return for the quit question, and the name and score in the
-# score file. With --hangul the name is typed through ibus and its Hangul engine, in a D-Bus
-# session of the test's own: the syllable being composed must show, and the keys g h d r l f e h d
-# of the 2-set layout, then Return at once, must give 홍길동.
+# score file. In a D-Bus session of the test's own, with --hangul the name is typed through ibus
+# and its Hangul engine: the syllable being composed must show, and the keys g h d r l f e h d of
+# the 2-set layout, then Return at once, must give 홍길동; with --screen-reader the accessibility
+# bus must name and describe the board, the score display and the buttons, and tell every
+# change of the score.
 #
-#   play-with-keys.sh BOLVANE E2E_PROBE [--hangul]
+#   play-with-keys.sh BOLVANE E2E_PROBE [--hangul | --screen-reader]
 #
 # BOLVANE is the built program with stone.bll and click.wav beside it; E2E_PROBE reads the board
 # off a screenshot and plans the keys. On failure, or with BOLVANE_E2E_KEEP=1, the screenshots
 # are kept and their folder is printed.
 set -euo pipefail
 
-if [ $# -lt 2 ] || [ $# -gt 3 ] || [ "${3:---hangul}" != --hangul ]; then
-  sed -n '9,13p' "$0"
+if [ $# -lt 2 ] || [ $# -gt 3 ] || [[ ! "${3:---hangul}" =~ ^--(hangul|screen-reader)$ ]]; then
+  sed -n '11,15p' "$0"
   exit 2
 fi
 program=$1
 probe=$2
-hangul=false
-[ $# -eq 3 ] && hangul=true
+mode=${3:-}
 # shellcheck source=x-session.sh
 source "$(dirname "$0")/x-session.sh"
+# shellcheck source=desktop-services.sh
+source "$(dirname "$0")/desktop-services.sh"
 command -v compare >/dev/null || { echo "FAILED: no compare (./dev test installs it)"; exit 1; }
-
-# ---- the input method -----------------------------------------------------------------------
-
-bus_pid="" ibus_pid=""
-
-# The process that owns the name $1 on our bus, or nothing.
-bus_name_owner() {
-  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" 2>/dev/null | awk '{ print $2 }'
-}
-
-# The bus starts dconf-service and ibus-portal itself, outside our process tree.
-stop_input_method() {
-  stop "$ibus_pid"
-  local name
-  for name in ca.desrt.dconf org.freedesktop.portal.IBus; do stop "$(bus_name_owner "$name")"; done
-  stop "$bus_pid"
-}
-
-hangul_engine_answers() { ibus engine hangul >/dev/null 2>&1; }
-
-start_hangul_input_method() {
-  check="input method"
-  local tool
-  for tool in dbus-daemon dbus-send gsettings ibus ibus-daemon; do
-    command -v "$tool" >/dev/null || fail "no $tool (./dev test installs it)"
-  done
-  local bus
-  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
-    fail "no D-Bus session could be started"
-  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-  bus_pid=${bus##*$'\n'}
-  at_finish stop_input_method
-  # The engine reads its mode when it starts: it must start in Hangul, not Latin.
-  gsettings set org.freedesktop.ibus.engine.hangul initial-input-mode 'hangul' ||
-    fail "gsettings could not set the Hangul engine's first mode"
-  # Started before anything asks for ibus, else the bus starts a second daemon of its own.
-  ibus-daemon --panel=disable --emoji-extension=disable >"$work/ibus.log" 2>&1 &
-  ibus_pid=$!
-  poll 10 hangul_engine_answers || fail "ibus does not take the Hangul engine (see $work/ibus.log)"
-  IBUS_ADDRESS=$(ibus address)
-  export IBUS_ADDRESS QT_IM_MODULE=ibus
-  note "ibus runs the Hangul engine"
-}
 
 # ---- the game -------------------------------------------------------------------------------
 
 start_x_session
-$hangul && start_hangul_input_method
+case $mode in
+  --hangul) start_hangul_input_method ;;
+  --screen-reader) start_screen_reader ;;
+esac
 
 # Scores any game beats, so the end of the game asks for a name.
 {
@@ -83,6 +45,27 @@ $hangul && start_hangul_input_method
 } >"$game_dir/Bolvane.ini"
 
 start_game
+
+# ---- what a screen reader finds -------------------------------------------------------------
+
+reader_sees_the_window() { grep -q '^object label' "$heard"; }
+
+# The object named $1 with a description that holds $2.
+reader_found() {
+  grep -q "^object [^|]* | $1 | .*$2" "$heard" ||
+    fail "no object \"$1\" described with \"$2\" (see $heard)"
+}
+
+if [ "$mode" = --screen-reader ]; then
+  poll 10 reader_sees_the_window || fail "the game's window does not show on the bus (see $heard)"
+  reader_found 게임판 화살표
+  reader_found "점수 0" 점수
+  reader_found 시작 Ctrl+N
+  reader_found 점수 Ctrl+H
+  reader_found 끝 Ctrl+Q
+  reader_found "프로그램 정보" F1
+  note "the board, the score display and the buttons have names and descriptions"
+fi
 
 prompt=""
 find_prompt() {
@@ -111,6 +94,7 @@ removal_is_shown() {
 check="keys-only game"
 col=0 row=$((10 - 1)) # where the keyboard position starts: the bottom left
 stones=150 score=0 moves=0
+scores_shown="" # the running score after each move
 takeover="Down" # no move from the bottom left, but the keyboard takes over from the mouse
 until find_prompt; do
   poll 5 board_is_read board || fail "the board can't be read (see $last_shot)"
@@ -132,11 +116,32 @@ until find_prompt; do
   poll 5 removal_is_shown ||
     fail "after Space the board holds $(count_squares '^[0-6]:') stones, not $stones (see $last_shot)"
   score=$((score + size * size))
+  scores_shown+=" $score"
   moves=$((moves + 1))
   col=$to_col row=$to_row
 done
-[ "$stones" -gt 0 ] || score=$((score + 1000))
+if [ "$stones" -eq 0 ]; then
+  score=$((score + 1000))
+  scores_shown+=" $score"
+fi
 note "$moves moves, $stones stones left, score $score"
+
+if [ "$mode" = --screen-reader ]; then
+  check="screen reader"
+  heard_scores() { grep '^name label | 점수 ' "$heard" | awk '{ printf " %s", $NF }'; }
+  # One change heard for each change shown. The reader asks for the name when it hears of a
+  # change, so of two changes in one tick (the last group's points, then the bonus) it hears
+  # the second twice.
+  scores_heard() {
+    local heard_now
+    heard_now=$(heard_scores)
+    [ "$(wc -w <<<"$heard_now")" -eq "$(wc -w <<<"$scores_shown")" ] &&
+      [ "${heard_now##* }" = "$score" ] &&
+      for value in $heard_now; do [[ "$scores_shown " == *" $value "* ]] || return 1; done
+  }
+  poll 5 scores_heard || fail "heard the scores$(heard_scores), not$scores_shown"
+  note "every change of the score was heard"
+fi
 
 # ---- the name, the quit question, the score file --------------------------------------------
 
@@ -154,7 +159,7 @@ prompt_shows_more() {
   [ "$differ" -gt 60 ]
 }
 
-if $hangul; then
+if [ "$mode" = --hangul ]; then
   name=홍길동
   sleep 0.3 # the input context follows the focus over the bus
   prompt_shot empty
