@@ -9,7 +9,7 @@ void TMainForm::TickGame() {
     DrawScores();
     return;
   }
-  const auto pointer = ScreenPB->PointerPosition();
+  const auto pointer = PointerPosition();
   if (!pointer || !ScreenPB->rect().contains(*pointer)) return;
 
   // One pixel off the drawn tiles, truncating toward zero: x = 0 still gives column 0.
@@ -36,6 +36,7 @@ void TMainForm::HandleClick(int col, int row) {
   }
   Flags.MouseClicked = false;
   Board.Settle();
+  keyboard_.KeepOnAStone();
   DrawBoard();
   const GameEnd end = Board.CheckGameEnd();
   if (end != GameEnd::MovesLeft) EndGame(end);

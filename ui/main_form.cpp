@@ -55,6 +55,8 @@ TMainForm::TMainForm(const QString& appDir, TRandom random)
   setFixedSize(ClientWidth, ClientHeight);
   CreateComponents();
   ConnectHandlers();
+  CreateKeyboardPlay();
+  NameForScreenReaders();
   CentreOnScreen(*this);
 
   NewGame();
@@ -103,7 +105,7 @@ QToolButton* TMainForm::CreateButton(int x, const QString& caption) {
   auto* button = new QToolButton(Panel1);
   button->setText(caption);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
+  button->setFocusPolicy(Qt::TabFocus);  // a click leaves the keys with the board
   button->setGeometry(x, 4, ButtonWidth, ButtonHeight);
   return button;
 }

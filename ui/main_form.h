@@ -11,10 +11,12 @@
 #include "scores/score_list.h"
 #include "scores/score_location.h"
 #include "ui/click_sound.h"
+#include "ui/keyboard_position.h"
 #include "ui/running_score.h"
 #include "ui/timer_control.h"
 
 class QFrame;
+class QKeySequence;
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -71,6 +73,9 @@ class TMainForm : public QWidget {
   void CreatePanel();
   QToolButton* CreateButton(int x, const QString& caption);
   void ConnectHandlers();
+  void CreateKeyboardPlay();
+  void GiveButtonKey(QToolButton* button, const QKeySequence& key, const QString& what);
+  void NameForScreenReaders();
 
   // Where Qt hands control to the program: what a handler raises ends its event there and goes
   // to ShowError.
@@ -88,6 +93,7 @@ class TMainForm : public QWidget {
   void ScoreBtnClick();
   void AboutBtnClick();
   void ScreenPBMouseDown();
+  void ScreenPBArrowKey(TDirection direction);
   bool ConfirmQuit();
 
   void NewGame();
@@ -98,6 +104,7 @@ class TMainForm : public QWidget {
   void SaveScores();
 
   TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
+  std::optional<QPoint> PointerPosition() const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
 
@@ -108,4 +115,5 @@ class TMainForm : public QWidget {
   TBoardPicture picture_;
   TRandom random_;
   TClickSound clickSound_;
+  TKeyboardPosition keyboard_{Board};
 };

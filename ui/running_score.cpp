@@ -17,7 +17,14 @@ void TRunningScore::Add(int points) {
   const std::int64_t current = TextToInt(label_.text().toStdString()).value_or(0);
   // Held at the ends of the range the strict read accepts rather than wrapping.
   const std::int64_t sum = std::clamp<std::int64_t>(current + points, INT32_MIN, INT32_MAX);
-  label_.setText(QString::number(sum));
+  Show(QString::number(sum));
 }
 
-void TRunningScore::Reset() { label_.setText("0"); }
+void TRunningScore::Reset() { Show("0"); }
+
+void TRunningScore::Show(const QString& text) {
+  label_.setText(text);
+  // Qt 6.4 has no announcement event: the display's name follows the score, and a screen reader
+  // hears the change of name.
+  label_.setAccessibleName("점수 " + text);
+}

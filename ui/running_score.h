@@ -15,5 +15,7 @@ class TRunningScore {
   void Reset();
 
  private:
+  void Show(const QString& text);
+
   QLabel& label_;
 };

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -18,6 +19,7 @@ TScreenPB::TScreenPB(const QImage& backBuffer, QWidget* parent, TPointerSource p
     : QWidget(parent), backBuffer_(backBuffer), pointerSource_(pointerSource) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void TScreenPB::Present(const QRegion& changed) {
@@ -60,8 +62,46 @@ void TScreenPB::mousePressEvent(QMouseEvent* event) {
 
 void TScreenPB::mouseMoveEvent(QMouseEvent* event) {
   trackedPointer_ = event->position().toPoint();
+  if (event->globalPosition().toPoint() != mouseAtKey_) emit MouseMoved();
 }
 
 void TScreenPB::enterEvent(QEnterEvent* event) { trackedPointer_ = event->position().toPoint(); }
 
 void TScreenPB::leaveEvent(QEvent*) { trackedPointer_.reset(); }
+
+namespace {
+
+std::optional<TDirection> ArrowDirection(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return TDirection::Left;
+    case Qt::Key_Right:
+      return TDirection::Right;
+    case Qt::Key_Up:
+      return TDirection::Up;
+    case Qt::Key_Down:
+      return TDirection::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsPressKey(int key) {
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+void TScreenPB::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const auto direction = ArrowDirection(event->key());
+  if (!plain || (!direction && !IsPressKey(event->key()))) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  mouseAtKey_ = QCursor::pos();
+  if (direction)
+    emit ArrowKey(*direction);
+  else
+    emit PressKey();
+}

@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <optional>
 
-// The board area: shows the back buffer one to one and forwards the mouse.
+#include "game/board_navigation.h"
+
+// The board area: shows the back buffer one to one and forwards the mouse and the keys.
 class TScreenPB : public QWidget {
   Q_OBJECT
 
@@ -35,12 +37,21 @@ class TScreenPB : public QWidget {
   void Paint();      // the system asks for the board, or part of it: it is drawn anew whole
   void MouseDown();  // any button, any position
 
+  // The mouse moved over the board, not merely a window above it went.
+  void MouseMoved();
+  void ArrowKey(TDirection direction);
+  void PressKey();  // Space or Return
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // The board shows no focus, so taking or losing it asks for no paint.
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  private:
   const QImage& backBuffer_;
@@ -51,4 +62,6 @@ class TScreenPB : public QWidget {
   QRegion owed_;              // presented during the system's paint, outside what it covered
   // Where the pointer was last seen, for platforms without a global pointer position.
   std::optional<QPoint> trackedPointer_;
+  // Where the mouse rested when a key was last pressed; a move event there is no real move.
+  std::optional<QPoint> mouseAtKey_;
 };

@@ -10,6 +10,7 @@
 
 #include "drawing/tile_sheet.h"
 #include "tests/e2e/board_reading.h"
+#include "tests/e2e/key_plan.h"
 #include "tests/e2e/score_label_picture.h"
 #include "ui/application.h"
 
@@ -19,7 +20,11 @@ constexpr const char* Usage =
     "usage: e2e-probe board SHEET SCREENSHOT X Y\n"
     "         prints the tile shown by every board square, the board's corner at (X, Y)\n"
     "       e2e-probe score-labels APPDIR OUTDIR TEXT...\n"
-    "         saves OUTDIR/score-TEXT.png, the score display showing TEXT\n";
+    "         saves OUTDIR/score-TEXT.png, the score display showing TEXT\n"
+    "       e2e-probe keys COL ROW < BOARD\n"
+    "         for a board as `board` prints it and the keyboard position (COL, ROW): the arrow\n"
+    "         keys to the largest group on one line, then the position they reach and the\n"
+    "         group's size; \"none\" when no group of two or more is left\n";
 
 int PrintBoard(char** args) {
   const QImage sheet = LoadTileSheet(args[0]);
@@ -46,6 +51,37 @@ int SaveScoreLabels(int argc, char** argv) {
   return EXIT_SUCCESS;
 }
 
+const char* KeyName(TDirection direction) {
+  switch (direction) {
+    case TDirection::Left:
+      return "Left";
+    case TDirection::Right:
+      return "Right";
+    case TDirection::Up:
+      return "Up";
+    case TDirection::Down:
+      return "Down";
+  }
+  return "";
+}
+
+int PrintKeys(char** args) {
+  const auto board = ParseBoard(std::cin);
+  if (!board) {
+    std::cerr << "e2e-probe: the board on standard input is not complete\n";
+    return EXIT_FAILURE;
+  }
+  const auto plan = PlanMove(*board, {std::atoi(args[0]), std::atoi(args[1])});
+  if (!plan) {
+    std::cout << "none\n";
+    return EXIT_SUCCESS;
+  }
+  for (std::size_t i = 0; i < plan->Keys.size(); ++i)
+    std::cout << (i > 0 ? " " : "") << KeyName(plan->Keys[i]);
+  std::cout << '\n' << plan->To.Col << ' ' << plan->To.Row << ' ' << plan->GroupSize << '\n';
+  return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +89,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "board" && argc == 6) return PrintBoard(argv + 2);
     if (command == "score-labels" && argc >= 5) return SaveScoreLabels(argc, argv);
+    if (command == "keys" && argc == 4) return PrintKeys(argv + 2);
   } catch (const std::exception& error) {
     std::cerr << "e2e-probe: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -116,3 +116,31 @@ TEST(NamePrompt, TakesAtMost255CharactersAndNoControlCharacters) {
   QApplication::sendEvent(edit, &composed);
   EXPECT_TRUE(prompt.Name().endsWith("한글"));
 }
+
+TEST(NamePrompt, TakesAnInputMethodsSyllablesWithinTheSameRules) {
+  TNamePrompt prompt(nullptr);
+  prompt.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
+  auto* edit = prompt.findChild<QLineEdit*>();
+  const auto send = [edit](const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(edit, &event);
+  };
+
+  const QImage empty = edit->grab().toImage();
+  send("호", "");
+  EXPECT_NE(edit->grab().toImage(), empty);  // the syllable being composed shows
+  EXPECT_EQ(prompt.Name(), "");              // but is no part of the name yet
+  send("", "홍");
+  send("기", "");
+  send("길", "");
+  send("", "길동");
+  EXPECT_EQ(prompt.Name(), "홍길동");
+
+  send("", "a\nb");
+  EXPECT_EQ(prompt.Name(), "홍길동");
+  edit->setText(QString(253, 'x'));
+  send("", "홍길동");
+  EXPECT_EQ(prompt.Name(), QString(253, 'x') + "홍길");
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "game/board.h"
+
+struct TBoardPosition {
+  int Col = 0;
+  int Row = 0;
+
+  bool operator==(const TBoardPosition&) const = default;
+};
+
+enum class TDirection { Left, Right, Up, Down };
+
+// The stone nearest to `from` that lies that way: the nearest column (or row) holding one, and
+// in it the stone closest to `from`'s row (or column). Empty positions are skipped; with no
+// stone that way the result is `from` itself.
+TBoardPosition NearestStoneToward(const TBoard& board, TBoardPosition from, TDirection direction);
+
+// `from` if it holds a stone, else the stone at the shortest distance; nullopt on an empty board.
+std::optional<TBoardPosition> NearestStone(const TBoard& board, TBoardPosition from);

@@ -1,0 +1,78 @@
+# shellcheck shell=bash
+# Desktop services for the end-to-end tests, in a D-Bus session of the test's own: an input
+# method (ibus with its Hangul engine) and a screen reader's view of the accessibility bus.
+# Sourced after x-session.sh, once the X server runs.
+# shellcheck disable=SC2034,SC2154 # check, work and the rest belong to x-session.sh
+
+bus_pid=""
+
+# The process that owns the name $1 on our bus, or nothing.
+bus_name_owner() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" 2>/dev/null | awk '{ print $2 }'
+}
+
+# The bus starts these itself, outside our process tree.
+stop_session_bus() {
+  local name
+  for name in ca.desrt.dconf org.freedesktop.portal.IBus org.a11y.Bus; do
+    stop "$(bus_name_owner "$name")"
+  done
+  stop "$bus_pid"
+}
+
+start_session_bus() {
+  local tool
+  for tool in dbus-daemon dbus-send; do
+    command -v "$tool" >/dev/null || fail "no $tool (./dev test installs it)"
+  done
+  local bus
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    fail "no D-Bus session could be started"
+  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+  bus_pid=${bus##*$'\n'}
+  at_finish stop_session_bus
+}
+
+# ---- ibus with its Hangul engine ------------------------------------------------------------
+
+hangul_engine_answers() { ibus engine hangul >/dev/null 2>&1; }
+
+start_hangul_input_method() {
+  check="input method"
+  local tool
+  for tool in gsettings ibus ibus-daemon; do
+    command -v "$tool" >/dev/null || fail "no $tool (./dev test installs it)"
+  done
+  start_session_bus
+  # The engine reads its mode when it starts: it must start in Hangul, not Latin.
+  gsettings set org.freedesktop.ibus.engine.hangul initial-input-mode 'hangul' ||
+    fail "gsettings could not set the Hangul engine's first mode"
+  # Started before anything asks for ibus, else the bus starts a second daemon of its own.
+  ibus-daemon --panel=disable --emoji-extension=disable >"$work/ibus.log" 2>&1 &
+  at_finish stop $!
+  poll 10 hangul_engine_answers || fail "ibus does not take the Hangul engine (see $work/ibus.log)"
+  IBUS_ADDRESS=$(ibus address)
+  export IBUS_ADDRESS QT_IM_MODULE=ibus
+  note "ibus runs the Hangul engine"
+}
+
+# ---- a screen reader's view -----------------------------------------------------------------
+
+heard=""
+reader_is_ready() { grep -qx ready "$heard"; }
+
+# Starts screen-reader.py, which writes what it hears to $heard; Qt talks to the accessibility
+# bus as it does for a running screen reader.
+start_screen_reader() {
+  check="screen reader"
+  if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+    fail "no Python bindings of the accessibility library (./dev test installs them)"
+  fi
+  start_session_bus
+  heard=$work/heard.log
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen-reader.py" 600 >"$heard" 2>&1 &
+  at_finish stop $!
+  poll 10 reader_is_ready || fail "the screen reader does not listen (see $heard)"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}

@@ -1,0 +1,72 @@
+#include "tests/e2e/key_plan.h"
+
+#include <array>
+#include <map>
+#include <queue>
+#include <string>
+
+std::optional<TBoard> ParseBoard(std::istream& text) {
+  TBoard board;
+  for (int row = 0; row < BoardHeight; ++row)
+    for (int col = 0; col < BoardWidth; ++col) {
+      std::string token;
+      if (!(text >> token)) return std::nullopt;
+      if (token[0] == '-')
+        board[col][row].Color = EmptyColor;
+      else if ('0' <= token[0] && token[0] < '0' + SheetColors)
+        board[col][row].Color = token[0] - '0';
+      else
+        return std::nullopt;
+    }
+  return board;
+}
+
+namespace {
+
+int GroupSize(TBoard board, TBoardPosition at) {
+  board.ClearMarks();
+  board.MarkGroup(at.Col, at.Row);
+  return board.CountMarked();
+}
+
+using TPath = std::vector<TDirection>;
+
+// The shortest key sequence to every position the arrows reach from `from`.
+std::map<std::pair<int, int>, TPath> Reachable(const TBoard& board, TBoardPosition from) {
+  constexpr std::array directions = {TDirection::Left, TDirection::Right, TDirection::Up,
+                                     TDirection::Down};
+  std::map<std::pair<int, int>, TPath> paths{{{from.Col, from.Row}, {}}};
+  std::queue<TBoardPosition> next;
+  next.push(from);
+  while (!next.empty()) {
+    const TBoardPosition at = next.front();
+    next.pop();
+    for (const TDirection direction : directions) {
+      const TBoardPosition to = NearestStoneToward(board, at, direction);
+      if (paths.contains({to.Col, to.Row})) continue;
+      TPath path = paths.at({at.Col, at.Row});
+      path.push_back(direction);
+      paths.emplace(std::pair{to.Col, to.Row}, std::move(path));
+      next.push(to);
+    }
+  }
+  return paths;
+}
+
+}  // namespace
+
+std::optional<TKeyPlan> PlanMove(const TBoard& board, TBoardPosition from) {
+  from = NearestStone(board, from).value_or(from);
+  std::optional<TKeyPlan> best;
+  for (const auto& [at, path] : Reachable(board, from)) {
+    const TBoardPosition to{at.first, at.second};
+    if (!board[to.Col][to.Row].HasStone()) continue;
+    const int size = GroupSize(board, to);
+    if (size < 2) continue;
+    if (best &&
+        (size < best->GroupSize || (size == best->GroupSize && path.size() >= best->Keys.size())))
+      continue;
+    best = TKeyPlan{path, to, size};
+  }
+  return best;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <vector>
+
+#include "game/board_navigation.h"
+
+// The board as `e2e-probe board` prints it, colours only; nullopt if a square is unknown.
+std::optional<TBoard> ParseBoard(std::istream& text);
+
+struct TKeyPlan {
+  std::vector<TDirection> Keys;
+  TBoardPosition To;
+  int GroupSize = 0;
+};
+
+// Arrow keys that take the keyboard position from `from` to a stone of the largest group the
+// keys can reach (the shortest way among equals); `from` is first moved off an emptied
+// position as the game does after a removal. nullopt when no group of two or more is left.
+std::optional<TKeyPlan> PlanMove(const TBoard& board, TBoardPosition from);

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# Plays a whole game of the real program with keys alone, in a private X server with a window
+# manager: arrows to the largest group, Space to remove it, until no move is left; then the
+# name at the prompt, Ctrl+Q and Return for the quit question, and the name and score in the
+# score file. In a D-Bus session of the test's own, with --hangul the name is typed through ibus
+# and its Hangul engine: the syllable being composed must show, and the keys g h d r l f e h d of
+# the 2-set layout, then Return at once, must give 홍길동; with --screen-reader the accessibility
+# bus must name and describe the board, the score display and the buttons, and tell every
+# change of the score.
+#
+#   play-with-keys.sh BOLVANE E2E_PROBE [--hangul | --screen-reader]
+#
+# BOLVANE is the built program with stone.bll and click.wav beside it; E2E_PROBE reads the board
+# off a screenshot and plans the keys. On failure, or with BOLVANE_E2E_KEEP=1, the screenshots
+# are kept and their folder is printed.
+set -euo pipefail
+
+if [ $# -lt 2 ] || [ $# -gt 3 ] || [[ ! "${3:---hangul}" =~ ^--(hangul|screen-reader)$ ]]; then
+  sed -n '11,15p' "$0"
+  exit 2
+fi
+program=$1
+probe=$2
+mode=${3:-}
+# shellcheck source=x-session.sh
+source "$(dirname "$0")/x-session.sh"
+# shellcheck source=desktop-services.sh
+source "$(dirname "$0")/desktop-services.sh"
+command -v compare >/dev/null || { echo "FAILED: no compare (./dev test installs it)"; exit 1; }
+
+# ---- the game -------------------------------------------------------------------------------
+
+start_x_session
+case $mode in
+  --hangul) start_hangul_input_method ;;
+  --screen-reader) start_screen_reader ;;
+esac
+
+# Scores any game beats, so the end of the game asks for a name.
+{
+  printf '[ScoreName]\r\n'
+  for k in $(seq 0 9); do printf 'Name%d=Zero%d\r\n' "$k" "$k"; done
+  printf '[Score]\r\n'
+  for k in $(seq 0 9); do printf 'Score%d=0\r\n' "$k"; done
+} >"$game_dir/Bolvane.ini"
+
+start_game
+
+# ---- what a screen reader finds -------------------------------------------------------------
+
+reader_sees_the_window() { grep -q '^object label' "$heard"; }
+
+# The object named $1 with a description that holds $2.
+reader_found() {
+  grep -q "^object [^|]* | $1 | .*$2" "$heard" ||
+    fail "no object \"$1\" described with \"$2\" (see $heard)"
+}
+
+if [ "$mode" = --screen-reader ]; then
+  poll 10 reader_sees_the_window || fail "the game's window does not show on the bus (see $heard)"
+  reader_found 게임판 화살표
+  reader_found "점수 0" 점수
+  reader_found 시작 Ctrl+N
+  reader_found 점수 Ctrl+H
+  reader_found 끝 Ctrl+Q
+  reader_found "프로그램 정보" F1
+  note "the board, the score display and the buttons have names and descriptions"
+fi
+
+prompt=""
+find_prompt() {
+  prompt=$(first_window --all --onlyvisible --pid "$game_pid" --name '^Bolvane$')
+  [ -n "$prompt" ]
+}
+
+board_is_read() {
+  take_shot "$1"
+  read_board
+  [ "$(count_squares '^[?]')" -eq 0 ]
+}
+
+# True once the square (to_col, to_row) shows another frame than in $1: its group is marked.
+target_animates() {
+  board_is_read aim || return 1
+  [ "$(square "$to_col" "$to_row")" != "$1" ]
+}
+
+# True once the board holds $stones stones, or the game has ended with the name prompt.
+removal_is_shown() {
+  find_prompt && return 0
+  board_is_read removal && [ "$(count_squares '^[0-6]:')" -eq "$stones" ]
+}
+
+check="keys-only game"
+col=0 row=$((10 - 1)) # where the keyboard position starts: the bottom left
+stones=150 score=0 moves=0
+scores_shown="" # the running score after each move
+takeover="Down" # no move from the bottom left, but the keyboard takes over from the mouse
+until find_prompt; do
+  poll 5 board_is_read board || fail "the board can't be read (see $last_shot)"
+  plan=$("$probe" keys "$col" "$row" <<<"$board") || fail "the probe could not plan a move"
+  if [ "$plan" = none ]; then
+    poll 5 find_prompt || fail "no move is left but the game goes on (see $last_shot)"
+    break
+  fi
+  keys=${plan%%$'\n'*}
+  read -r to_col to_row size <<<"${plan##*$'\n'}"
+  before=$(square "$to_col" "$to_row")
+  # shellcheck disable=SC2086 # one word a key
+  [ -z "$takeover$keys" ] || xdotool key --delay 20 $takeover $keys
+  takeover=""
+  poll 5 target_animates "$before" ||
+    fail "the group at ($to_col, $to_row) does not animate after the keys $keys (see $last_shot)"
+  xdotool key space
+  stones=$((stones - size))
+  poll 5 removal_is_shown ||
+    fail "after Space the board holds $(count_squares '^[0-6]:') stones, not $stones (see $last_shot)"
+  score=$((score + size * size))
+  scores_shown+=" $score"
+  moves=$((moves + 1))
+  col=$to_col row=$to_row
+done
+if [ "$stones" -eq 0 ]; then
+  score=$((score + 1000))
+  scores_shown+=" $score"
+fi
+note "$moves moves, $stones stones left, score $score"
+
+if [ "$mode" = --screen-reader ]; then
+  check="screen reader"
+  heard_scores() { grep '^name label | 점수 ' "$heard" | awk '{ printf " %s", $NF }'; }
+  # One change heard for each change shown. The reader asks for the name when it hears of a
+  # change, so of two changes in one tick (the last group's points, then the bonus) it hears
+  # the second twice.
+  scores_heard() {
+    local heard_now
+    heard_now=$(heard_scores)
+    [ "$(wc -w <<<"$heard_now")" -eq "$(wc -w <<<"$scores_shown")" ] &&
+      [ "${heard_now##* }" = "$score" ] &&
+      for value in $heard_now; do [[ "$scores_shown " == *" $value "* ]] || return 1; done
+  }
+  poll 5 scores_heard || fail "heard the scores$(heard_scores), not$scores_shown"
+  note "every change of the score was heard"
+fi
+
+# ---- the name, the quit question, the score file --------------------------------------------
+
+check="name prompt"
+timeout 5 xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+# The prompt as it looks now, in $work/prompt-$1.png.
+prompt_shot() { import -window "$prompt" "$work/prompt-$1.png"; }
+# True once the prompt shows more than the edit's blinking cursor (some 15 pixels) beside how it
+# was: a syllable takes a hundred or more.
+prompt_shows_more() {
+  prompt_shot composing
+  local differ
+  differ=$(compare -metric AE "$work/prompt-empty.png" "$work/prompt-composing.png" null: 2>&1) ||
+    true
+  [ "$differ" -gt 60 ]
+}
+
+if [ "$mode" = --hangul ]; then
+  name=홍길동
+  sleep 0.3 # the input context follows the focus over the bus
+  prompt_shot empty
+  xdotool key --delay 50 g h # 호, still being composed: nothing is committed yet
+  poll 5 prompt_shows_more || fail "the syllable being composed does not show in the prompt"
+  xdotool key --delay 50 d r l f e h d Return
+else
+  name=KeyPlayer
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+fi
+prompt_is_gone() { ! find_prompt; }
+poll 5 prompt_is_gone || { take_shot prompt-stays; fail "the prompt stays after Return"; }
+
+check="quit with Ctrl+Q"
+poll 5 game_window_is_active || fail "the game window does not get the focus back"
+xdotool key ctrl+q
+poll 5 find_question || { take_shot no-question; fail "no quit question after Ctrl+Q"; }
+timeout 5 xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
+xdotool key Return
+expect_a_clean_end
+
+check="score file"
+entries=$(score_entries "$game_dir/Bolvane.ini")
+grep -qxF "ScoreName.Name0=$name" <<<"$entries" ||
+  fail "no Name0=$name in [ScoreName] of the score file: $(grep Name0 <<<"$entries")"
+grep -qxF "Score.Score0=$score" <<<"$entries" ||
+  fail "no Score0=$score in [Score] of the score file: $(grep Score0 <<<"$entries")"
+note "the score file holds $name with $score"
+
+passed=true
+echo "PASSED: every check"

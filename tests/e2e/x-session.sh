@@ -1,0 +1,235 @@
+# shellcheck shell=bash
+# Pieces of the end-to-end tests that run the real program in a private X server with a window
+# manager. Sourced by the test scripts, which set `program` (the built game, with stone.bll and
+# click.wav beside it) and `probe` (e2e-probe) first, and name what they check in `check`.
+#
+# Folders under $work: screenshots/ (kept on failure, or with BOLVANE_E2E_KEEP=1), game/ (a copy
+# of the program: it finds its files beside itself), elsewhere/ (the working folder, which the
+# program must not use).
+
+for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop import; do
+  command -v "$tool" >/dev/null || { echo "FAILED: no $tool (./dev test installs it)"; exit 1; }
+done
+
+: "${program:?}" "${probe:?}"
+data_dir=$(dirname "$program")
+work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-e2e.XXXXXX")
+shots=$work/screenshots
+game_dir=$work/game
+elsewhere=$work/elsewhere
+mkdir -p "$shots" "$game_dir" "$elsewhere" "$work/runtime" "$work/home"
+chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home QT_QPA_PLATFORM=xcb
+unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+
+check="start-up"
+passed=false
+xvfb_pid="" wm_pid="" game_pid="" watchdog_pid=""
+finish_steps=() # commands a test adds with at_finish, run in reverse after the program ends
+shot_count=0
+last_shot=""
+
+# Ends our process $1 (if any): politely, and after 3 s for sure.
+stop() {
+  [ -n "$1" ] && kill "$1" 2>/dev/null || return 0
+  local _
+  for _ in $(seq 60); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+finish() {
+  set +e # clean up all the way
+  if ! $passed && [ -n "$wm_pid" ]; then import -window root "$shots/at-failure.png" 2>/dev/null; fi
+  stop "$game_pid"
+  local i
+  for ((i = ${#finish_steps[@]} - 1; i >= 0; i--)); do ${finish_steps[i]}; done
+  stop "$wm_pid"
+  stop "$xvfb_pid"
+  stop "$watchdog_pid"
+  if $passed && [ -z "${BOLVANE_E2E_KEEP:-}" ]; then
+    rm -rf "$work"
+  else
+    echo "screenshots and logs kept in $work"
+  fi
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+at_finish() { finish_steps+=("$*"); }
+
+fail() {
+  echo "FAILED: $check: $*" >&2
+  [ -s "$work/program.log" ] && { echo "program output:"; tail -20 "$work/program.log"; } >&2
+  exit 1
+}
+
+note() { echo "$check: $*"; }
+
+# Runs "$@" every 50 ms until it succeeds, for at most $1 seconds.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+# ---- X server and window manager ----------------------------------------------------------
+
+# The server picks a free display number and writes it to descriptor 3 once it is ready. It
+# does not reset when its last client goes, so helpers that come and go (an input method) keep
+# their server.
+display_is_known() { [ -s "$work/display" ]; }
+
+start_x_server() {
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  poll 10 display_is_known || return 1
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
+}
+
+# Should this script be killed outright, the X server goes too, and its clients with it.
+watch_over_x_server() {
+  (
+    while kill -0 $$ 2>/dev/null; do sleep 0.5; done
+    kill "$xvfb_pid" 2>/dev/null
+  ) >/dev/null 2>&1 &
+  watchdog_pid=$!
+}
+
+window_manager_is_up() {
+  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
+}
+
+start_x_session() {
+  start_x_server || fail "Xvfb did not start (see $work/xvfb.log)"
+  watch_over_x_server
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  poll 10 window_manager_is_up || fail "openbox did not come up"
+  # The pointer starts off the window, so no group is marked before the test points at one.
+  xdotool mousemove --sync 0 0
+}
+
+# The first window that `xdotool search "$@"` finds, or nothing.
+first_window() {
+  local ids
+  ids=$(xdotool search "$@" 2>/dev/null) || true
+  echo "${ids%%$'\n'*}"
+}
+
+# ---- the program ----------------------------------------------------------------------------
+
+game_window=""
+find_game_window() {
+  kill -0 "$game_pid" 2>/dev/null || fail "the program ended before showing a window"
+  game_window=$(first_window --onlyvisible --pid "$game_pid")
+  [ -n "$game_window" ]
+}
+
+game_window_is_shown() {
+  local ids
+  ids=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null) || true
+  grep -qx "$game_window" <<<"$ids"
+}
+
+game_window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game_window" ]; }
+
+# The frame, title bar included, is centred on the screen (within a pixel for odd sizes); the
+# window may move once more when the window manager's frame becomes known.
+frame_offset=""
+frame_is_centred() {
+  local extents left right top bottom x y w h screen_width screen_height
+  read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  [[ "$extents" == *=* ]] || return 1
+  IFS=', ' read -r left right top bottom <<<"${extents#*= }"
+  read -r x y w h < <(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x, y, w, h }')
+  # Twice the distance from the frame's centre to the screen's, each way.
+  frame_offset="$((2 * (x - left) + left + w + right - screen_width)) $((2 * (y - top) + top + h + bottom - screen_height))"
+  local dx=${frame_offset% *} dy=${frame_offset#* }
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+
+# Starts the copy of the program in $game_dir from the working folder $elsewhere, waits for its
+# window and gives it the focus; sets game_window, its client area's corner (ox, oy) and size
+# (width, height).
+start_game() {
+  cp "$program" "$data_dir/stone.bll" "$data_dir/click.wav" "$game_dir/"
+  (cd "$elsewhere" && exec "$game_dir/$(basename "$program")") >"$work/program.log" 2>&1 &
+  game_pid=$!
+  poll 10 find_game_window || fail "no window of the program after 10 s"
+  timeout 5 xdotool windowactivate --sync "$game_window" >/dev/null 2>&1 || true
+  poll 5 game_window_is_active || fail "the game window does not get the focus"
+  poll 5 frame_is_centred "$game_window" ||
+    fail "the frame is off the screen's centre by (${frame_offset/ /, }) half pixels"
+
+  local window_info
+  window_info=$(xwininfo -id "$game_window")
+  info() { awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$window_info"; }
+  ox=$(info "Absolute upper-left X")
+  oy=$(info "Absolute upper-left Y")
+  # shellcheck disable=SC2034 # for the tests that check the size
+  read -r width height <<<"$(info "^ *Width") $(info "^ *Height")"
+}
+
+question=""
+find_question() {
+  question=$(first_window --all --onlyvisible --pid "$game_pid" --name '^끝내기$')
+  [ -n "$question" ]
+}
+question_is_gone() { ! find_question; }
+
+game_has_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# Waits for the program to end, which it must do with status 0 and without an error.
+expect_a_clean_end() {
+  poll 10 game_has_ended || { take_shot still-running; fail "the program still runs after 10 s"; }
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with exit status $status"
+  if grep -q '^bolvane: ' "$work/program.log"; then fail "the program reported an error"; fi
+}
+
+# Section.key=value for every key of the score file $1, so a key in the wrong section is
+# found out.
+score_entries() {
+  awk '
+    /^\[.*\]\r?$/ { section = $0; gsub(/^\[|\]\r?$/, "", section); next }
+    /=/ { sub(/\r$/, ""); print section "." $0 }' "$1"
+}
+
+# ---- looking at the screen ------------------------------------------------------------------
+
+# Saves the whole screen as the next numbered screenshot, in $last_shot.
+take_shot() {
+  shot_count=$((shot_count + 1))
+  last_shot=$(printf '%s/%02d-%s.png' "$shots" "$shot_count" "$1")
+  import -window root "$last_shot"
+}
+
+# The board in the last screenshot, as the probe describes it (kept beside the screenshot).
+board=""
+read_board() {
+  board=$("$probe" board "$game_dir/stone.bll" "$last_shot" "$ox" "$oy") ||
+    fail "the probe could not read the board off $last_shot"
+  printf '%s\n' "$board" >"${last_shot%.png}.board"
+}
+
+# How many squares of $board match the pattern $1.
+count_squares() {
+  awk -v re="$1" '{ for (c = 1; c <= NF; c++) if ($c ~ re) n++ } END { print n + 0 }' <<<"$board"
+}
+
+# Token of square (col, row) in $board: "C:FF" colour and frame, "-:--" empty, "?:??" unknown.
+square() { awk -v col="$1" -v row="$2" 'NR == row + 1 { print $(col + 1) }' <<<"$board"; }

@@ -1,0 +1,246 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "main_form_fixture.h"
+#include "ui/screen_pb.h"
+
+namespace {
+
+// A pair up the left edge and a single stone beside it, an empty column, then a column of three
+// and a last single stone.
+const std::vector<std::string> kGapped = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...C...........", "A..C...........", "AB.CB..........",
+};
+
+// Colour 0 ('A') forms a group of five in the middle; the rest are single stones.
+const std::vector<std::string> kFive = {
+    "BCBCBCBCBCBCBCB", "CBCBCBCBCBCBCBC", "BCBCBCBCBCBCBCB", "CBCBCBAAACBCBCB", "BCBCBCBAABCBCBC",
+    "CBCBCBCBCBCBCBC", "BCBCBCBCBCBCBCB", "CBCBCBCBCBCBCBC", "BCBCBCBCBCBCBCB", "CBCBCBCBCBCBCBC",
+};
+
+class KeyboardPlayTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    PointAt(300, 420);  // the mouse rests on the panel, off the board
+  }
+
+  // A key on the board, then a tick, as the timer would run one.
+  void KeyAndTick(Qt::Key key) {
+    QTest::keyClick(form->ScreenPB, key);
+    Tick();
+  }
+
+  void Keys(std::initializer_list<Qt::Key> keys) {
+    for (const Qt::Key key : keys) KeyAndTick(key);
+  }
+
+  // On a full board: to the bottom left, then up and right.
+  void MoveTo(int col, int row) {
+    for (int i = 0; i < BoardWidth; ++i) QTest::keyClick(form->ScreenPB, Qt::Key_Left);
+    for (int i = 0; i < BoardHeight; ++i) QTest::keyClick(form->ScreenPB, Qt::Key_Down);
+    Tick();  // so the tick at the end comes to a new position
+    for (int i = 0; i < BoardHeight - 1 - row; ++i) QTest::keyClick(form->ScreenPB, Qt::Key_Up);
+    for (int i = 0; i < col; ++i) QTest::keyClick(form->ScreenPB, Qt::Key_Right);
+    Tick();
+  }
+
+  // Shortcuts reach only the active window.
+  void Activate() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Timer->stop();
+  }
+
+  std::pair<int, int> Last() const { return {form->Flags.LastCol, form->Flags.LastRow}; }
+
+  int Stones() const {
+    int count = 0;
+    for (int col = 0; col < BoardWidth; ++col)
+      for (int row = 0; row < BoardHeight; ++row) count += form->Board[col][row].HasStone();
+    return count;
+  }
+};
+
+TEST_F(KeyboardPlayTest, ArrowsMoveOnlyOverStonesAndStayAtTheEdge) {
+  SetBoard(kGapped);
+  const struct {
+    Qt::Key key;
+    std::pair<int, int> at;
+    int marked;
+  } steps[] = {
+      {Qt::Key_Left, {0, 9}, 2},   // starts at the bottom left, where it stays
+      {Qt::Key_Down, {0, 9}, 2},   //
+      {Qt::Key_Right, {1, 9}, 1},  //
+      {Qt::Key_Right, {3, 9}, 3},  // over the empty column
+      {Qt::Key_Right, {4, 9}, 1},  //
+      {Qt::Key_Right, {4, 9}, 1},  // nothing further right
+      {Qt::Key_Up, {3, 8}, 3},     // the next row up that holds a stone
+      {Qt::Key_Up, {3, 7}, 3},     //
+      {Qt::Key_Up, {3, 7}, 3},     //
+      {Qt::Key_Left, {1, 9}, 1},   // the nearest column that way, its closest stone
+      {Qt::Key_Left, {0, 9}, 2},   //
+  };
+  for (const auto& step : steps) {
+    KeyAndTick(step.key);
+    EXPECT_EQ(Last(), step.at) << "key " << step.key;
+    EXPECT_EQ(form->Board.CountMarked(), step.marked) << "key " << step.key;
+  }
+}
+
+TEST_F(KeyboardPlayTest, TheTickMarksAndAnimatesTheGroupAtTheKeyboardPosition) {
+  SetBoard(kFive);
+  MoveTo(5, 3);
+  EXPECT_EQ(form->Board.CountMarked(), 1);
+  KeyAndTick(Qt::Key_Right);
+  EXPECT_EQ(Last(), std::pair(6, 3));
+  EXPECT_EQ(form->Board.CountMarked(), 5);
+  EXPECT_EQ(form->Board[8][4].Frame, 1);
+  const TBoard before = form->Board;
+  Tick();
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row) {
+      const TCell& cell = form->Board[col][row];
+      EXPECT_EQ(cell.Frame, before[col][row].Frame + (cell.Selected ? 1 : 0)) << col << "," << row;
+      EXPECT_TRUE(ShowsTileAt(col, row)) << col << "," << row;
+    }
+}
+
+TEST_F(KeyboardPlayTest, SpaceAndReturnRemoveTheGroupAndScoreIt) {
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    SetBoard(kFive);
+    form->ScoreLabel->setText("0");
+    MoveTo(7, 4);
+    QTest::keyClick(form->ScreenPB, key);
+    EXPECT_TRUE(form->Flags.MouseClicked);
+    Tick();
+    EXPECT_FALSE(form->Flags.MouseClicked);
+    EXPECT_EQ(Score(), 25) << "key " << key;
+    EXPECT_EQ(Stones(), 150 - 5) << "key " << key;
+  }
+}
+
+TEST_F(KeyboardPlayTest, AfterARemovalAnEmptiedPositionMovesToTheNearestStone) {
+  SetBoard({"...............", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "B..............", "BAAB..........."});
+  Keys({Qt::Key_Right, Qt::Key_Right});
+  ASSERT_EQ(Last(), std::pair(2, 9));
+  KeyAndTick(Qt::Key_Space);
+  EXPECT_EQ(Score(), 4);
+  Tick();
+  EXPECT_EQ(Last(), std::pair(1, 9));  // the closed-up column's stone, not the empty (2, 9)
+  EXPECT_EQ(form->Board.CountMarked(), 3);
+}
+
+TEST_F(KeyboardPlayTest, TheMouseTakesOverWhenItMovesOverTheBoard) {
+  SetBoard(kFive);
+  PointAtCell(10, 5);
+  Tick();
+  KeyAndTick(Qt::Key_Right);  // from the stone the mouse marked
+  EXPECT_EQ(Last(), std::pair(11, 5));
+
+  // A move event where the mouse rests, as after a window above the board went, is no move.
+  const QPoint rest = form->ScreenPB->mapFromGlobal(QCursor::pos());
+  QMouseEvent still(QEvent::MouseMove, rest, QCursor::pos(), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(form->ScreenPB, &still);
+  Tick();
+  EXPECT_EQ(Last(), std::pair(11, 5));
+
+  PointAtCell(3, 3);
+  Tick();
+  EXPECT_EQ(Last(), std::pair(3, 3));
+  PointAt(300, 420);
+  Tick();
+  EXPECT_EQ(Last(), std::pair(3, 3));  // off the board the mouse still has the pointer
+}
+
+TEST_F(KeyboardPlayTest, TheShortcutsPressTheButtons) {
+  Activate();
+  SetBoard(kGapped);
+
+  QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(form->Flags.ShowingScores);
+  QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_FALSE(form->Flags.ShowingScores);
+  EXPECT_EQ(Stones(), 150);  // a fresh deal
+
+  QString caption;
+  AnswerNextModal([&caption](QWidget* modal) {
+    caption = modal->windowTitle();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  QTest::keyClick(form.get(), Qt::Key_F1);
+  EXPECT_EQ(caption, "Orimdal");
+  Activate();
+
+  QString question;
+  AnswerNextModal([&question](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    question = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(question, "정말 끝내시려우..?");
+  EXPECT_TRUE(form->isVisible());
+
+  const std::pair<QToolButton*, const char*> keys[] = {{form->StartBtn, "Ctrl+N"},
+                                                       {form->ScoreBtn, "Ctrl+H"},
+                                                       {form->ExitBtn, "Ctrl+Q"},
+                                                       {form->AboutBtn, "F1"}};
+  for (const auto& [button, key] : keys) EXPECT_TRUE(button->toolTip().contains(key)) << key;
+}
+
+TEST_F(KeyboardPlayTest, TabGoesFromTheBoardAlongTheButtonsAndAClickLeavesTheKeysOnTheBoard) {
+  Activate();
+  EXPECT_EQ(QApplication::focusWidget(), form->ScreenPB);
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{form->StartBtn, form->ScoreBtn, form->ExitBtn,
+                                       form->OptionBtn, form->AboutBtn, form->ScreenPB}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form->ScoreBtn);
+  QTest::keyClick(form->ScoreBtn, Qt::Key_Space);
+  EXPECT_TRUE(form->Flags.ShowingScores);
+
+  form->ScreenPB->setFocus();
+  QTest::mouseClick(form->StartBtn, Qt::LeftButton);
+  EXPECT_FALSE(form->Flags.ShowingScores);
+  EXPECT_EQ(QApplication::focusWidget(), form->ScreenPB);
+}
+
+QString AccessibleText(QWidget* widget, QAccessible::Text text) {
+  return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+TEST_F(KeyboardPlayTest, ScreenReadersFindNamesAndDescriptionsAndTheScoreNamesItself) {
+  EXPECT_EQ(AccessibleText(form->ScreenPB, QAccessible::Name), "게임판");
+  EXPECT_TRUE(AccessibleText(form->ScreenPB, QAccessible::Description).contains("화살표"));
+  EXPECT_EQ(AccessibleText(form->StartBtn, QAccessible::Name), "시작");
+  EXPECT_TRUE(AccessibleText(form->StartBtn, QAccessible::Description).contains("Ctrl+N"));
+  EXPECT_EQ(AccessibleText(form->AboutBtn, QAccessible::Name), "프로그램 정보");
+  EXPECT_TRUE(AccessibleText(form->AboutBtn, QAccessible::Description).contains("F1"));
+  EXPECT_FALSE(AccessibleText(form->OptionBtn, QAccessible::Description).isEmpty());
+  EXPECT_EQ(AccessibleText(form->ScoreLabel, QAccessible::Name), "점수 0");
+  EXPECT_FALSE(AccessibleText(form->ScoreLabel, QAccessible::Description).isEmpty());
+
+  // The score display names the score, so a change of it is a change of its name.
+  SetBoard(kFive);
+  MoveTo(7, 4);
+  KeyAndTick(Qt::Key_Space);
+  EXPECT_EQ(AccessibleText(form->ScoreLabel, QAccessible::Name), "점수 25");
+  form->StartBtn->click();
+  EXPECT_EQ(AccessibleText(form->ScoreLabel, QAccessible::Name), "점수 0");
+}
+
+}  // namespace

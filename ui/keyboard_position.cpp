@@ -1,0 +1,17 @@
+#include "ui/keyboard_position.h"
+
+#include "drawing/tile_sheet.h"
+
+void TKeyboardPosition::Move(TDirection direction, TBoardPosition pointer) {
+  if (!inUse_ && board_[pointer.Col][pointer.Row].IsMarkedStone()) position_ = pointer;
+  inUse_ = true;
+  position_ = NearestStoneToward(board_, position_, direction);
+}
+
+void TKeyboardPosition::KeepOnAStone() {
+  position_ = NearestStone(board_, position_).value_or(position_);
+}
+
+QPoint TKeyboardPosition::PointerPoint() const {
+  return {position_.Col * TileSize + TileSize / 2, position_.Row * TileSize + TileSize / 2};
+}
