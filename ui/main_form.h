@@ -7,7 +7,7 @@
 #include "game/board.h"
 #include "game/deal.h"
 #include "scores/score_list.h"
-#include "scores/score_location.h"
+#include "scores/score_store.h"
 #include "ui/click_sound.h"
 #include "ui/running_score.h"
 
@@ -59,6 +59,10 @@ class TMainForm : public QWidget {
 
   const QImage& BackBuffer() const { return picture_.BackBuffer(); }
 
+ signals:
+  // The table could not be saved when the window went; the message has been given.
+  void SaveFailed();
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -90,7 +94,7 @@ class TMainForm : public QWidget {
   void EndGame(GameEnd end);
 
   QString AppDir;
-  TScoreLocation scoreLocation_;
+  TScoreStore scoreStore_;
   bool closingWithoutQuestion_ = false;
   TBoardPicture picture_;
   TRandom random_;
