@@ -24,7 +24,7 @@ TFileContent Unreadable(std::string problem) {
 
 TFileContent UnreadableByErrno() { return Unreadable(std::strerror(errno)); }
 
-// Stops one byte past the limit: a file may grow after its size was looked at.
+// Stops one byte past the limit, so a huge file costs no more than a large one.
 TFileContent ReadUpToLimit(int fd) {
   std::array<char, 65536> buffer{};
   TFileContent content{TFileState::Read, {}, {}};
@@ -74,7 +74,6 @@ TFileContent ReadWholeFile(const std::filesystem::path& file) {
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0) return UnreadableByErrno();
   if (!S_ISREG(status.st_mode)) return Unreadable("it is not a regular file");
-  if (static_cast<std::size_t>(status.st_size) > MaxFileSize) return Unreadable(TooLarge);
   return ReadUpToLimit(fd.Get());
 }
 

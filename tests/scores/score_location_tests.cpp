@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "score_folder.h"
 #include "scores/score_file.h"
 #include "scores/score_location.h"
 #include "scores/score_store.h"
@@ -46,37 +47,6 @@ class TScopedVariable {
   const char* Name;
   std::optional<std::string> Old;
 };
-
-class TTempFolder {
- public:
-  TTempFolder()
-      : Path(fs::temp_directory_path() /
-             ("bolvane-location-" + std::to_string(std::random_device{}()))) {
-    fs::create_directory(Path);
-  }
-  ~TTempFolder() {
-    std::error_code ignored;
-    fs::permissions(Path, fs::perms::owner_all, ignored);
-    fs::remove_all(Path, ignored);
-  }
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-
-  const fs::path& Root() const { return Path; }
-  fs::path operator/(const fs::path& name) const { return Path / name; }
-
- private:
-  fs::path Path;
-};
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 TEST(ScoreLocation, TheDataHomeFollowsTheXdgRules) {
   const passwd* user = ::getpwuid(::getuid());
