@@ -36,9 +36,11 @@ poll() {
   done
 }
 
-# SIGTERM is caught once the window is up; a signal sent from then on closes it in order.
+# SIGTERM is caught by the game itself (not by the shell that starts it); a signal sent from
+# then on closes the window in order.
 terminate_is_caught() {
   local caught
+  [ "$(readlink "/proc/$game/exe")" = "$game_dir/$(basename "$program")" ] || return 1
   caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game/status" 2>/dev/null) || return 1
   [ -n "$caught" ] && (((16#$caught >> (15 - 1)) & 1))
 }
