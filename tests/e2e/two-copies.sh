@@ -110,9 +110,17 @@ play_to_the_end() (
   local shots=$work/shots-$copy
   mkdir -p "$shots"
   local window=""
-  find_window() { window=$(first_window --onlyvisible --pid "$pid" --name '^Bolvane - '); }
+  find_window() {
+    window=$(first_window --onlyvisible --pid "$pid" --name '^Bolvane - ')
+    [ -n "$window" ]
+  }
   poll 20 find_window || fail "copy $copy shows no window"
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  # The game's timer runs only while its window is active.
+  activate() {
+    timeout 2 xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+  }
+  poll 20 activate "$window" || fail "copy $copy: the window does not get the focus"
   local info ox oy
   info=$(xwininfo -id "$window")
   ox=$(awk -F: '/Absolute upper-left X/ { gsub(/ /, "", $2); print $2 }' <<<"$info")
@@ -153,7 +161,7 @@ play_to_the_end() (
     sleep 0.15
   done
   [ -n "$prompt" ] || fail "copy $copy: the game did not end within 200 moves"
-  xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+  poll 20 activate "$prompt" || fail "copy $copy: the name prompt does not get the focus"
   xdotool type --delay 20 "$name"
   xdotool key Return
   prompt_is_gone() { ! find_prompt; }
