@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The real program (offscreen) with score files that must not be lost: one over 1 MiB, which is
 # not read, is named on the terminal at start-up, is never replaced, and makes the exit status
-# 1; and one reached through a symbolic link, whose target takes the table while the link stays.
+# 1; one reached through a symbolic link, whose target takes the table while the link stays; and
+# one whose folder another copy keeps locked for too long.
 #   score-file-faults.sh BOLVANE
 set -euo pipefail
 
-[ $# -eq 1 ] || { sed -n '5p' "$0"; exit 2; }
+[ $# -eq 1 ] || { sed -n '6p' "$0"; exit 2; }
 program=$1
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-score-faults.XXXXXX")
@@ -90,5 +91,25 @@ run_and_close
 grep -qxF "note=stays" "$work/dotfiles/scores.ini" || fail "the target lost its own section"
 grep -qxF "Name0=Orimdal" "$work/dotfiles/scores.ini" && grep -qxF "Score9=1000" \
   "$work/dotfiles/scores.ini" || fail "the target does not hold the table"
+
+# ---- a lock held for too long ---------------------------------------------------------------
+
+# Another copy's save stands for as long as this holder keeps the folder locked; the game waits
+# about two seconds, then saves its table without merging and says so.
+rm "$score_file"
+# It lets go too when the work folder is removed on a failure.
+flock "$game_dir" -c "touch '$work/locked'
+  until [ -e '$work/release' ] || [ ! -e '$work/locked' ]; do sleep 0.05; done" &
+holder=$!
+poll test -e "$work/locked" || fail "the folder could not be locked for the test"
+started=$SECONDS
+run_and_close
+touch "$work/release"
+wait "$holder"
+[ "$status" = 0 ] || fail "the game that found the folder locked ended with status $status"
+[ $((SECONDS - started)) -lt 10 ] || fail "the lock held up the exit for $((SECONDS - started)) s"
+grep -qxF "bolvane: $score_file is saved without the entries other copies of the game saved meanwhile: its folder could not be locked (another copy of the game held it for too long)" \
+  "$work/game.log" || fail "the terminal does not say that the save went ahead without the lock"
+grep -qxF "Name0=Orimdal" "$score_file" || fail "the table was not saved"
 
 echo "PASSED: every check"
