@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -37,9 +38,14 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool IsTempName(const std::string& name, const std::string& prefix) {
-  return name.size() > prefix.size() + TempSuffix.size() && name.starts_with(prefix) &&
-         name.ends_with(TempSuffix);
+// Only the names this file gives, so that no file of the player's own is ever taken for one.
+bool IsTempName(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() + TempSuffix.size() || !name.starts_with(prefix) ||
+      !name.ends_with(TempSuffix))
+    return false;
+  const std::string_view number =
+      name.substr(prefix.size(), name.size() - prefix.size() - TempSuffix.size());
+  return std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {

@@ -217,8 +217,10 @@ TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
   const fs::path file = folder / ScoreFileName;
   const fs::path abandoned = folder / ".Bolvane.ini.123456.tmp";
   const fs::path inProgress = folder / ".Bolvane.ini.777.tmp";
+  const fs::path players = folder / ".Bolvane.ini.notes.tmp";  // the player's own
   const fs::path unrelated = folder / ".Bolvane.ini.bak";
-  for (const fs::path& path : {abandoned, inProgress, unrelated}) WriteBytes(path, "partial");
+  for (const fs::path& path : {abandoned, inProgress, players, unrelated})
+    WriteBytes(path, "partial");
   // Another copy's save holds its temporary file locked while it writes.
   const TDescriptor held(::open(inProgress.c_str(), O_RDONLY | O_CLOEXEC));
   ASSERT_EQ(::flock(held.Get(), LOCK_EX), 0);
@@ -226,6 +228,7 @@ TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
   SaveScores(ListOf(Table), file);
   EXPECT_FALSE(fs::exists(abandoned));
   EXPECT_TRUE(fs::exists(inProgress));
+  EXPECT_TRUE(fs::exists(players));
   EXPECT_TRUE(fs::exists(unrelated));
   EXPECT_EQ(Load(file), Table);
 
