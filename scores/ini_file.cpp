@@ -17,6 +17,7 @@ std::string DecodeFileText(std::string bytes) {
 TIniFile::TIniFile(std::filesystem::path file) : File(std::move(file)) {
   TFileContent content = ReadWholeFile(File);
   Unreadable = content.State == TFileState::Unreadable;
+  Problem = std::move(content.Problem);
   Text = TIniText(DecodeFileText(std::move(content.Bytes)));
 }
 

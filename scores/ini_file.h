@@ -22,8 +22,12 @@ class TIniFile {
   // would lose what it holds.
   void UpdateFile() const;
 
+  // Why the file exists but was not read; empty when it was read or is missing.
+  const std::string& ReadProblem() const { return Problem; }
+
  private:
   std::filesystem::path File;
   bool Unreadable = false;
+  std::string Problem;
   TIniText Text;
 };

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "scores/ini_file.h"
 #include "scores/score_text.h"
 
 namespace {
@@ -40,17 +39,26 @@ std::int32_t ReadScore(const TIniFile& ini, int k) {
 
 }  // namespace
 
-void LoadScores(TScoreList& list, const std::filesystem::path& file) {
-  const TIniFile ini(file);
+TScoreList ReadScoreTable(const TIniFile& ini) {
+  TScoreList list;
   for (int k = 0; k < ScoreCount; ++k)
     list.Cells[k].Name = ini.ReadString(NameSection, NameKey(k)).value_or(Defaults[k].Name);
   for (int k = 0; k < ScoreCount; ++k) list.Cells[k].Score = ReadScore(ini, k);
+  return list;
+}
+
+void WriteScoreTable(TIniFile& ini, const TScoreList& list) {
+  for (int k = 0; k < ScoreCount; ++k) ini.WriteString(NameSection, NameKey(k), list.Cells[k].Name);
+  for (int k = 0; k < ScoreCount; ++k)
+    ini.WriteString(ScoreSection, ScoreKey(k), std::to_string(list.Cells[k].Score));
+}
+
+void LoadScores(TScoreList& list, const std::filesystem::path& file) {
+  list = ReadScoreTable(TIniFile(file));
 }
 
 void SaveScores(const TScoreList& list, const std::filesystem::path& file) {
   TIniFile ini(file);
-  for (int k = 0; k < ScoreCount; ++k) ini.WriteString(NameSection, NameKey(k), list.Cells[k].Name);
-  for (int k = 0; k < ScoreCount; ++k)
-    ini.WriteString(ScoreSection, ScoreKey(k), std::to_string(list.Cells[k].Score));
+  WriteScoreTable(ini, list);
   ini.UpdateFile();
 }

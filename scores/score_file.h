@@ -2,9 +2,15 @@
 
 #include <filesystem>
 
+#include "scores/ini_file.h"
 #include "scores/score_list.h"
 
 inline constexpr const char* ScoreFileName = "Bolvane.ini";
+
+// The table the file's text holds: every entry that the text lacks, or whose score is no number,
+// takes its default.
+TScoreList ReadScoreTable(const TIniFile& ini);
+void WriteScoreTable(TIniFile& ini, const TScoreList& list);
 
 // Every entry that the file lacks, or whose score is no number, takes its default; a missing
 // or unreadable file gives the whole default table.

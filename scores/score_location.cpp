@@ -41,19 +41,3 @@ TScoreLocation FindScoreLocation(const fs::path& appDir) {
   std::error_code ignored;
   return {fs::exists(own, ignored) ? own : besideProgram, own, true};
 }
-
-void LoadScores(TScoreList& list, const TScoreLocation& location) {
-  LoadScores(list, location.ReadFrom);
-}
-
-void SaveScores(const TScoreList& list, const TScoreLocation& location) {
-  if (location.MakeFolder) {
-    // Private (0700), as the XDG rules ask of a data folder made for a user; a failure shows
-    // when saving.
-    const fs::path folder = location.SaveTo.parent_path();
-    std::error_code ignored;
-    if (fs::create_directories(folder, ignored))
-      fs::permissions(folder, fs::perms::owner_all, ignored);
-  }
-  SaveScores(list, location.SaveTo);
-}

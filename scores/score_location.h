@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "scores/score_list.h"
-
 // Where the score table is read at start-up and written at shut-down.
 struct TScoreLocation {
   std::filesystem::path ReadFrom;
@@ -20,8 +18,3 @@ TScoreLocation FindScoreLocation(const std::filesystem::path& appDir);
 // $XDG_DATA_HOME, or ~/.local/share when that is unset, empty or not absolute; nothing when no
 // home folder is known either.
 std::optional<std::filesystem::path> UserDataHome();
-
-void LoadScores(TScoreList& list, const TScoreLocation& location);
-
-// Throws TWriteError("Unable to write to <SaveTo>") when the folder can't be made either.
-void SaveScores(const TScoreList& list, const TScoreLocation& location);

@@ -6,93 +6,42 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
-#include <random>
+#include <cstring>
 #include <utility>
 
+#include "scores/descriptor.h"
+#include "scores/link_target.h"
+#include "scores/temp_file.h"
 #include "scores/write_error.h"
 
 namespace {
 
-class TDescriptor {
- public:
-  explicit TDescriptor(int fd = -1) : Fd(fd) {}
-  ~TDescriptor() {
-    if (IsOpen()) ::close(Fd);
-  }
-  TDescriptor(TDescriptor&& other) noexcept : Fd(std::exchange(other.Fd, -1)) {}
-  TDescriptor& operator=(TDescriptor&& other) noexcept {
-    if (this != &other) {
-      if (IsOpen()) ::close(Fd);
-      Fd = std::exchange(other.Fd, -1);
-    }
-    return *this;
-  }
+constexpr const char* TooLarge = "it is larger than 1 MiB";
 
-  bool IsOpen() const { return Fd >= 0; }
-  int Get() const { return Fd; }
-  bool Close() { return ::close(std::exchange(Fd, -1)) == 0; }
+TFileContent Unreadable(std::string problem) {
+  return {TFileState::Unreadable, {}, std::move(problem)};
+}
 
- private:
-  int Fd;
-};
+TFileContent UnreadableByErrno() { return Unreadable(std::strerror(errno)); }
 
-bool ReadAll(int fd, std::string& bytes) {
+// Stops one byte past the limit, so a huge file costs no more than a large one.
+TFileContent ReadUpToLimit(int fd) {
   std::array<char, 65536> buffer{};
+  TFileContent content{TFileState::Read, {}, {}};
   for (;;) {
     const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-    if (count == 0) return true;
-    if (count < 0 && errno != EINTR) return false;
-    if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    if (count == 0) return content;
+    if (count < 0 && errno != EINTR) return UnreadableByErrno();
+    if (count > 0) content.Bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    if (content.Bytes.size() > MaxFileSize) return Unreadable(TooLarge);
   }
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count < 0 && errno != EINTR) return false;
-    if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
+// Root may write to anything, so the owner's write bit counts as well as the access rights.
+bool MayReplace(const std::filesystem::path& file, const struct stat& status) {
+  return S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) != 0 &&
+         ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
-
-// A new file beside `file`, removed again unless it was renamed over `file`.
-class TTempFile {
- public:
-  explicit TTempFile(const std::filesystem::path& file) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 100 && !Fd.IsOpen(); ++attempt) {
-      Path = file.parent_path() / ("." + file.filename().string() + "." +
-                                   std::to_string(random() % 1000000000) + ".tmp");
-      // 0666 less the umask, as for any new file.
-      Fd = TDescriptor(::open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-      if (!Fd.IsOpen() && errno != EEXIST) break;
-    }
-    Owned = Fd.IsOpen();
-  }
-  ~TTempFile() {
-    if (Owned) ::unlink(Path.c_str());
-  }
-  TTempFile(const TTempFile&) = delete;
-  TTempFile& operator=(const TTempFile&) = delete;
-
-  bool IsOpen() const { return Fd.IsOpen(); }
-  bool SetMode(mode_t mode) { return ::fchmod(Fd.Get(), mode) == 0; }
-  bool Write(std::string_view bytes) { return WriteAll(Fd.Get(), bytes); }
-
-  bool RenameOver(const std::filesystem::path& file) {
-    if (::fsync(Fd.Get()) != 0 || !Fd.Close()) return false;
-    if (std::rename(Path.c_str(), file.c_str()) != 0) return false;
-    Owned = false;
-    return true;
-  }
-
- private:
-  std::filesystem::path Path;
-  TDescriptor Fd;
-  bool Owned = false;
-};
 
 // The rename has already happened; syncing the folder only makes it durable sooner.
 void SyncFolder(const std::filesystem::path& file) {
@@ -105,12 +54,12 @@ bool WriteReplacement(const std::filesystem::path& file, std::string_view bytes)
   struct stat old {};
   const bool exists = ::stat(file.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return false;
-  // Root may write to anything, so the owner's write bit is checked, not access rights.
-  if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
+  if (exists && !MayReplace(file, old)) return false;
+  ClearLeftoverTempFiles(file);
   TTempFile temp(file);
   if (!temp.IsOpen()) return false;
   if (exists && !temp.SetMode(old.st_mode & 07777)) return false;
-  return temp.Write(bytes) && temp.RenameOver(file);
+  return temp.Write(bytes) && temp.ReplaceFile();
 }
 
 }  // namespace
@@ -119,18 +68,17 @@ TFileContent ReadWholeFile(const std::filesystem::path& file) {
   // Non-blocking, so that opening a FIFO does not wait for a writer.
   const TDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.IsOpen()) {
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
-    return {missing ? TFileState::Missing : TFileState::Unreadable, {}};
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return UnreadableByErrno();
   }
   struct stat status {};
-  TFileContent content{TFileState::Read, {}};
-  if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      !ReadAll(fd.Get(), content.Bytes))
-    return {TFileState::Unreadable, {}};
-  return content;
+  if (::fstat(fd.Get(), &status) != 0) return UnreadableByErrno();
+  if (!S_ISREG(status.st_mode)) return Unreadable("it is not a regular file");
+  return ReadUpToLimit(fd.Get());
 }
 
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
-  if (!WriteReplacement(file, bytes)) throw TWriteError(file);
-  SyncFolder(file);
+  const std::filesystem::path target = LinkTarget(file);
+  if (!WriteReplacement(target, bytes)) throw TWriteError(file);
+  SyncFolder(target);
 }

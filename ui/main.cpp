@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
   }
   QObject::connect(&terminationSignals, &TTerminationSignals::Received, mainForm.get(),
                    &TMainForm::CloseWithoutQuestion);
+  bool saveFailed = false;
+  QObject::connect(mainForm.get(), &TMainForm::SaveFailed, [&saveFailed] { saveFailed = true; });
   mainForm->show();
-  return app.exec();
+  const int status = app.exec();
+  mainForm.reset();  // saves the table
+  return saveFailed ? 1 : status;
 }

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "drawing/tile_sheet.h"
 #include "ui/about_box.h"
@@ -37,11 +39,15 @@ QPalette DesktopColours() {
   return palette;
 }
 
+void ReportNote(const std::optional<std::string>& note) {
+  if (note) TApplication::ReportError(QString::fromStdString(*note));
+}
+
 }  // namespace
 
 TMainForm::TMainForm(const QString& appDir, TRandom random)
     : AppDir(appDir),
-      scoreLocation_(FindScoreLocation(appDir.toStdString())),
+      scoreStore_(FindScoreLocation(appDir.toStdString())),
       picture_(LoadTileSheet(appDir + TileSheetFileName)),
       random_(random),
       clickSound_(appDir + "click.wav") {
@@ -197,6 +203,7 @@ void TMainForm::FormDestroy() {
       TApplication::ReportError(message);
     else
       TApplication::ShowError(message);
+    emit SaveFailed();
   }
 }
 
@@ -233,6 +240,6 @@ void TMainForm::AnimateSelection() { picture_.AnimateSelection(Board); }
 
 void TMainForm::DrawScores() { picture_.DrawScores(ScoreList); }
 
-void TMainForm::LoadScores() { ::LoadScores(ScoreList, scoreLocation_); }
+void TMainForm::LoadScores() { ReportNote(scoreStore_.Load(ScoreList)); }
 
-void TMainForm::SaveScores() { ::SaveScores(ScoreList, scoreLocation_); }
+void TMainForm::SaveScores() { ReportNote(scoreStore_.Save(ScoreList)); }

@@ -9,7 +9,7 @@
 #include "game/board.h"
 #include "game/deal.h"
 #include "scores/score_list.h"
-#include "scores/score_location.h"
+#include "scores/score_store.h"
 #include "ui/click_sound.h"
 #include "ui/keyboard_position.h"
 #include "ui/running_score.h"
@@ -64,6 +64,10 @@ class TMainForm : public QWidget {
 
   const QImage& BackBuffer() const { return picture_.BackBuffer(); }
 
+ signals:
+  // The table could not be saved when the window went; the message has been given.
+  void SaveFailed();
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -109,7 +113,7 @@ class TMainForm : public QWidget {
   void EndGame(GameEnd end);
 
   QString AppDir;
-  TScoreLocation scoreLocation_;
+  TScoreStore scoreStore_;
   bool closingWithoutQuestion_ = false;
   std::optional<TTimerControl> timerControl_;
   TBoardPicture picture_;

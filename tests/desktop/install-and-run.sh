@@ -184,12 +184,13 @@ wait_for_game
 [ "$status" = 0 ] || fail "the player's second game ended with status $status"
 expect_table "$own" "내 기록" 8888
 
-# A save that fails after a signal is told on the terminal; no message box waits for an answer.
+# A save that fails after a signal is told on the terminal, no message box waits for an answer,
+# and the exit status tells the failure.
 touch "$home/plain" # no data folder can be made below a file
 start_game "$home" "$home/plain/data" "$player"
 kill -s TERM "$game"
 wait_for_game
-[ "$status" = 0 ] || fail "the game with a failing save ended with status $status"
+[ "$status" = 1 ] || fail "the game with a failing save ended with status $status, not 1"
 grep -qxF "bolvane: Unable to write to $home/plain/data/bolvane/Bolvane.ini" "$work/game.log" ||
   fail "the failed save was not reported on the terminal"
 

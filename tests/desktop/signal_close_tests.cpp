@@ -64,6 +64,14 @@ class SignalCloseTest : public MainFormTest {
     return dialog;
   }
 
+  // Destroys the window, which saves the table; true when it told that the save failed.
+  bool CloseForm() {
+    bool failed = false;
+    QObject::connect(form.get(), &TMainForm::SaveFailed, [&failed] { failed = true; });
+    form.reset();
+    return failed;
+  }
+
   TScoreList SavedTable() const {
     TScoreList saved;
     LoadScores(saved, dir / ScoreFileName);
@@ -89,7 +97,7 @@ TEST_F(SignalCloseTest, EndsTheOpenDialogAndSavesTheTableAsItWas) {
     Restart();
     form->ScoreList.Cells[0] = {"그때 그대로", ++score};
     EXPECT_EQ(RaiseWhileADialogIsUp(c.Signal, [&] { c.Open(*form); }), c.Dialog);
-    form.reset();
+    EXPECT_FALSE(CloseForm());
     EXPECT_EQ(SavedTable().Cells[0].Name, "그때 그대로");
     EXPECT_EQ(SavedTable().Cells[0].Score, score);
   }
@@ -115,7 +123,9 @@ TEST_F(SignalCloseTest, EndsTheMessageOfAFailedSaveAtShutDown) {
   fs::create_directory(dir / ScoreFileName);  // a folder is never replaced by the score file
   StartForm();
   Wire();
-  EXPECT_EQ(RaiseWhileADialogIsUp(SIGTERM, [this] { form.reset(); }), "QMessageBox");
+  bool failed = false;
+  EXPECT_EQ(RaiseWhileADialogIsUp(SIGTERM, [&] { failed = CloseForm(); }), "QMessageBox");
+  EXPECT_TRUE(failed);
 }
 
 TEST(DesktopEntry, TheApplicationCarriesTheNameOfTheInstalledEntry) {

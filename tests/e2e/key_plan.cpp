@@ -21,13 +21,13 @@ std::optional<TBoard> ParseBoard(std::istream& text) {
   return board;
 }
 
-namespace {
-
 int GroupSize(TBoard board, TBoardPosition at) {
   board.ClearMarks();
   board.MarkGroup(at.Col, at.Row);
   return board.CountMarked();
 }
+
+namespace {
 
 using TPath = std::vector<TDirection>;
 

@@ -9,6 +9,9 @@
 // The board as `e2e-probe board` prints it, colours only; nullopt if a square is unknown.
 std::optional<TBoard> ParseBoard(std::istream& text);
 
+// The stones joined to `at`, by the game's own marking.
+int GroupSize(TBoard board, TBoardPosition at);
+
 struct TKeyPlan {
   std::vector<TDirection> Keys;
   TBoardPosition To;

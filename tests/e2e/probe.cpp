@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "drawing/tile_sheet.h"
 #include "tests/e2e/board_reading.h"
 #include "tests/e2e/key_plan.h"
+#include "tests/e2e/largest_group.h"
 #include "tests/e2e/score_label_picture.h"
 #include "ui/application.h"
 
@@ -19,6 +23,8 @@ namespace {
 constexpr const char* Usage =
     "usage: e2e-probe board SHEET SCREENSHOT X Y\n"
     "         prints the tile shown by every board square, the board's corner at (X, Y)\n"
+    "       e2e-probe largest-group SHEET SCREENSHOT X Y\n"
+    "         prints \"COL ROW SIZE\" of a stone of the largest group, nothing when none is left\n"
     "       e2e-probe score-labels APPDIR OUTDIR TEXT...\n"
     "         saves OUTDIR/score-TEXT.png, the score display showing TEXT\n"
     "       e2e-probe keys COL ROW < BOARD\n"
@@ -26,14 +32,23 @@ constexpr const char* Usage =
     "         keys to the largest group on one line, then the position they reach and the\n"
     "         group's size; \"none\" when no group of two or more is left\n";
 
-int PrintBoard(char** args) {
+// Throws when the screenshot can't be read.
+std::string ReadBoard(char** args) {
   const QImage sheet = LoadTileSheet(args[0]);
   const QImage screenshot(args[1]);
-  if (screenshot.isNull()) {
-    std::cerr << "e2e-probe: cannot read the screenshot " << args[1] << '\n';
-    return EXIT_FAILURE;
-  }
-  std::cout << DescribeBoard(screenshot, QPoint(std::atoi(args[2]), std::atoi(args[3])), sheet);
+  if (screenshot.isNull())
+    throw std::runtime_error(std::string("cannot read the screenshot ") + args[1]);
+  return DescribeBoard(screenshot, QPoint(std::atoi(args[2]), std::atoi(args[3])), sheet);
+}
+
+int PrintBoard(char** args) {
+  std::cout << ReadBoard(args);
+  return EXIT_SUCCESS;
+}
+
+int PrintLargestGroup(char** args) {
+  if (const std::optional<TGroupChoice> group = LargestGroup(ReadBoard(args)))
+    std::cout << group->Col << ' ' << group->Row << ' ' << group->Size << '\n';
   return EXIT_SUCCESS;
 }
 
@@ -88,6 +103,7 @@ int main(int argc, char** argv) {
   const std::string_view command = argc > 1 ? argv[1] : "";
   try {
     if (command == "board" && argc == 6) return PrintBoard(argv + 2);
+    if (command == "largest-group" && argc == 6) return PrintLargestGroup(argv + 2);
     if (command == "score-labels" && argc >= 5) return SaveScoreLabels(argc, argv);
     if (command == "keys" && argc == 4) return PrintKeys(argv + 2);
   } catch (const std::exception& error) {

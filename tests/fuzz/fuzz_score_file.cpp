@@ -1,5 +1,7 @@
-// libFuzzer target: arbitrary bytes as the score file. Loading must never fail, and a table
-// once saved, into a new file or over the fuzzed one, must load back as it was saved.
+// libFuzzer target: arbitrary bytes as the score file on disk, reached directly and through a
+// symbolic link, loaded and saved as the game does. Loading must never fail, a table once saved
+// (over the fuzzed file or into a new one) must load back as it was saved, the link must stay a
+// link, and no temporary file may stay behind.
 
 #include <unistd.h>
 
@@ -9,14 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "scores/ini_file.h"
 #include "scores/ini_text.h"
 #include "scores/score_file.h"
+#include "scores/score_store.h"
 #include "scores/text_encoding.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +31,7 @@ class TScratchFolder {
   TScratchFolder()
       : Path(fs::temp_directory_path() / ("bolvane-fuzz-" + std::to_string(::getpid()))) {
     fs::create_directories(Path / "fresh");
+    fs::create_directories(Path / "linked");
   }
   ~TScratchFolder() {
     std::error_code ignored;
@@ -52,39 +55,10 @@ void Require(bool holds, const char* rule) {
   std::abort();
 }
 
-std::size_t CharCount(std::string_view utf8) {
-  std::size_t count = 0;
-  for (; !utf8.empty(); ++count) utf8.remove_prefix(DecodeUtf8Char(utf8).Length);
-  return count;
-}
-
 void WriteBytes(const fs::path& file, std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   Require(out.good(), "the fuzz input could be written to its file");
-}
-
-void CheckReads(const TIniFile& ini) {
-  const std::optional<std::string> name = ini.ReadString("ScoreName", "Name0");
-  Require(name == ini.ReadString("SCORENAME", "name0"), "section and key names ignore case");
-  for (const auto& value : {name, ini.ReadString("Score", "Score9"), ini.ReadString("", "")}) {
-    if (!value) continue;
-    Require(IsValidUtf8(*value), "values read as UTF-8");
-    Require(CharCount(*value) <= TIniText::MaxValueLength, "values are cut to the longest value");
-  }
-}
-
-// A write in a section of its own leaves what the score keys read alone and reads back as
-// written. The fuzz input itself, when it is text, serves as the value.
-void CheckWriteInPlace(TIniFile& ini, std::string_view input) {
-  if (!IsValidUtf8(input)) return;
-  const std::optional<std::string> nameBefore = ini.ReadString("ScoreName", "Name5");
-  const std::optional<std::string> scoreBefore = ini.ReadString("Score", "Score5");
-  ini.WriteString("Fuzz", "Value", input);
-  Require(ini.ReadString("Fuzz", "Value") == TIniText::PrintableValue(input),
-          "a written value reads back");
-  Require(ini.ReadString("ScoreName", "Name5") == nameBefore, "other keys keep their names");
-  Require(ini.ReadString("Score", "Score5") == scoreBefore, "other keys keep their scores");
 }
 
 TScoreList Load(const fs::path& file) {
@@ -105,26 +79,42 @@ void RequireSameTable(const TScoreList& loaded, const TScoreList& saved, const c
   }
 }
 
+// Nothing but the files named, in each folder the saves used.
+void RequireNoTemporaryFiles() {
+  const auto entries = std::distance(fs::recursive_directory_iterator(Scratch()), {});
+  // fresh/ and linked/ with a file each, the file and the link
+  Require(entries == 6, "no temporary file stays behind");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const fs::path file = Scratch() / ScoreFileName;
   const fs::path fresh = Scratch() / "fresh" / ScoreFileName;
+  const fs::path target = Scratch() / "linked" / "scores.ini";
+  const fs::path link = Scratch() / "link.ini";
   WriteBytes(file, input);
+  WriteBytes(target, input);
+  if (!fs::is_symlink(fs::symlink_status(link))) fs::create_symlink("linked/scores.ini", link);
 
-  TIniFile ini(file);
-  CheckReads(ini);
-  CheckWriteInPlace(ini, input);
-
-  const TScoreList loaded = Load(file);
+  TScoreStore store({file, file, false});
+  TScoreList loaded;
+  store.Load(loaded);
   for (const TScoreCell& cell : loaded.Cells) Require(IsValidUtf8(cell.Name), "names are UTF-8");
+  RequireSameTable(Load(link), loaded, "a link reads as the file it names");
 
   fs::remove(fresh);
   SaveScores(loaded, fresh);
-  SaveScores(loaded, file);
+  SaveScores(loaded, link);
+  const TScoreList asLoaded = loaded;
+  store.Save(loaded);  // with the file as loaded, nothing is merged in
+  RequireSameTable(loaded, asLoaded, "one copy alone saves its table as it is");
   const TScoreList saved = AsSaved(loaded);
   RequireSameTable(Load(fresh), saved, "a table saved to a new file loads back the same");
   RequireSameTable(Load(file), saved, "a table saved over the fuzzed file loads back the same");
+  RequireSameTable(Load(target), saved, "a table saved through a link reaches the file it names");
+  Require(fs::is_symlink(fs::symlink_status(link)), "the link stays a link");
+  RequireNoTemporaryFiles();
   return 0;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "score_entries.h"
+#include "score_folder.h"
 #include "scores/ini_file.h"
 #include "scores/score_file.h"
 #include "scores/text_encoding.h"
@@ -26,56 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const TEntries DefaultTable = {
-    {"Orimdal", 5000}, {"Varnip", 4000}, {"Telquo", 3000},  {"Morsket", 2000}, {"Pindral", 1500},
-    {"Quasker", 1400}, {"lubrow", 1300}, {"KRAVUNI", 1200}, {"OBBRA", 1100},   {"Q-Forbant", 1000},
-};
-
 TEntries Load(const fs::path& file) {
   TScoreList list;
   LoadScores(list, file);
   return EntriesOf(list);
 }
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class TTempFolder {
- public:
-  TTempFolder() {
-    std::random_device seed;
-    Path = fs::temp_directory_path() / ("bolvane-scores-" + std::to_string(seed()));
-    fs::create_directory(Path);
-  }
-  ~TTempFolder() { fs::remove_all(Path); }
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-
-  const fs::path& Root() const { return Path; }
-  fs::path operator/(const fs::path& name) const { return Path / name; }
-
-  // Every entry below the folder with its type, permission bits and, for files, bytes.
-  std::map<fs::path, std::string> Snapshot() const {
-    std::map<fs::path, std::string> entries;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Path)) {
-      const fs::file_status status = entry.symlink_status();
-      std::string& description = entries[entry.path()];
-      description = std::to_string(static_cast<int>(status.type())) + " " +
-                    std::to_string(static_cast<int>(status.permissions()));
-      if (fs::is_regular_file(status)) description += " " + ReadBytes(entry.path());
-    }
-    return entries;
-  }
-
- private:
-  fs::path Path;
-};
 
 TEST(ScoreFile, NoFileGivesTheDefaultTable) {
   const TTempFolder folder;

@@ -13,8 +13,10 @@
 #include <random>
 #include <string>
 
+#include "score_folder.h"
 #include "scores/score_file.h"
 #include "scores/score_location.h"
+#include "scores/score_store.h"
 #include "scores/write_error.h"
 
 namespace fs = std::filesystem;
@@ -45,37 +47,6 @@ class TScopedVariable {
   const char* Name;
   std::optional<std::string> Old;
 };
-
-class TTempFolder {
- public:
-  TTempFolder()
-      : Path(fs::temp_directory_path() /
-             ("bolvane-location-" + std::to_string(std::random_device{}()))) {
-    fs::create_directory(Path);
-  }
-  ~TTempFolder() {
-    std::error_code ignored;
-    fs::permissions(Path, fs::perms::owner_all, ignored);
-    fs::remove_all(Path, ignored);
-  }
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-
-  const fs::path& Root() const { return Path; }
-  fs::path operator/(const fs::path& name) const { return Path / name; }
-
- private:
-  fs::path Path;
-};
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 TEST(ScoreLocation, TheDataHomeFollowsTheXdgRules) {
   const passwd* user = ::getpwuid(::getuid());
@@ -135,19 +106,22 @@ void Require(bool holds, const char* check) {
   Require(first.SaveTo == own, "saved to the data home");
   Require(first.ReadFrom == appDir / ScoreFileName, "the preset read first");
   TScoreList list;
-  LoadScores(list, first);
+  TScoreStore firstRun(first);
+  firstRun.Load(list);
   Require(list.Cells[0].Name == "preset" && list.Cells[0].Score == 7777, "preset loaded");
-  SaveScores(list, first);
+  firstRun.Save(list);
   struct stat made {};
   Require(::stat(own.parent_path().c_str(), &made) == 0 && (made.st_mode & 07777) == 0700,
           "the folder is made private");
 
   const TScoreLocation next = FindScoreLocation(appDir);
   Require(next.ReadFrom == own && next.SaveTo == own, "the own file read next");
+  TScoreStore nextRun(next);
+  nextRun.Load(list);
   list.Cells[0] = {"own", 8888};
-  SaveScores(list, next);
+  nextRun.Save(list);
   TScoreList reloaded;
-  LoadScores(reloaded, FindScoreLocation(appDir));
+  TScoreStore(FindScoreLocation(appDir)).Load(reloaded);
   Require(reloaded.Cells[0].Name == "own" && reloaded.Cells[0].Score == 8888,
           "the own table read back");
   std::_Exit(0);
@@ -185,7 +159,8 @@ TEST(ScoreLocation, AFolderThatCannotBeMadeNamesTheFullPath) {
   WriteBytes(folder / "plain", "");
   const fs::path file = folder / "plain" / "bolvane" / ScoreFileName;
   try {
-    SaveScores(TScoreList(), TScoreLocation{file, file, true});
+    TScoreList list;
+    TScoreStore(TScoreLocation{file, file, true}).Save(list);
     ADD_FAILURE() << "saved below a plain file";
   } catch (const TWriteError& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The real program (offscreen) with score files that must not be lost: one over 1 MiB, which is
+# not read, is named on the terminal at start-up, is never replaced, and makes the exit status
+# 1; one reached through a symbolic link, whose target takes the table while the link stays; and
+# one whose folder another copy keeps locked for too long.
+#   score-file-faults.sh BOLVANE
+set -euo pipefail
+
+[ $# -eq 1 ] || { sed -n '6p' "$0"; exit 2; }
+program=$1
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-score-faults.XXXXXX")
+game_dir=$work/game
+mkdir -p "$game_dir" "$work/home/runtime"
+chmod 700 "$work/home/runtime"
+cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
+game=""
+
+finish() {
+  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  [ -s "$work/game.log" ] && { echo "program output:"; tail -20 "$work/game.log"; } >&2
+  exit 1
+}
+
+# Runs "$@" every 50 ms until it succeeds, for at most 20 seconds.
+poll() {
+  local deadline=$((SECONDS + 20))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+# SIGTERM is caught by the game itself (not by the shell that starts it); a signal sent from
+# then on closes the window in order.
+terminate_is_caught() {
+  local caught
+  [ "$(readlink "/proc/$game/exe")" = "$game_dir/$(basename "$program")" ] || return 1
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game/status" 2>/dev/null) || return 1
+  [ -n "$caught" ] && (((16#$caught >> (15 - 1)) & 1))
+}
+
+# Starts the game, closes it by SIGTERM and sets $status to its exit status.
+run_and_close() {
+  : >"$work/game.log"
+  env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
+    QT_QPA_PLATFORM=offscreen "$game_dir/$(basename "$program")" >"$work/game.log" 2>&1 &
+  game=$!
+  poll terminate_is_caught || fail "the game did not start"
+  kill -s TERM "$game"
+  status=0
+  wait "$game" || status=$?
+  game=""
+}
+
+score_file=$game_dir/Bolvane.ini
+
+# ---- over 1 MiB -------------------------------------------------------------------------------
+
+{
+  printf '[ScoreName]\r\nName0=keep me\r\n'
+  head -c 1100000 /dev/zero | tr '\0' ';'
+} >"$score_file"
+cp "$score_file" "$work/original"
+run_and_close
+[ "$status" = 1 ] || fail "a failed save ended the game with status $status, not 1"
+grep -qxF "bolvane: $score_file was not read (it is larger than 1 MiB); the high scores start from the defaults" \
+  "$work/game.log" || fail "the terminal does not say why the file was not read"
+grep -qxF "bolvane: Unable to write to $score_file" "$work/game.log" ||
+  fail "the failed save was not reported"
+cmp -s "$work/original" "$score_file" || fail "the file over 1 MiB was changed"
+[ "$(ls -A "$game_dir" | sort | tr '\n' ' ')" = "Bolvane.ini bolvane click.wav stone.bll " ] ||
+  fail "files were left beside the program: $(ls -A "$game_dir")"
+
+# ---- a symbolic link --------------------------------------------------------------------------
+
+rm "$score_file"
+mkdir "$work/dotfiles"
+printf '[Kept]\nnote=stays\n' >"$work/dotfiles/scores.ini"
+ln -s ../dotfiles/scores.ini "$score_file"
+run_and_close
+[ "$status" = 0 ] || fail "the game with a linked score file ended with status $status"
+[ -L "$score_file" ] && [ "$(readlink "$score_file")" = ../dotfiles/scores.ini ] ||
+  fail "the link was replaced"
+grep -qxF "note=stays" "$work/dotfiles/scores.ini" || fail "the target lost its own section"
+grep -qxF "Name0=Orimdal" "$work/dotfiles/scores.ini" && grep -qxF "Score9=1000" \
+  "$work/dotfiles/scores.ini" || fail "the target does not hold the table"
+
+# ---- a lock held for too long ---------------------------------------------------------------
+
+# Another copy's save stands for as long as this holder keeps the folder locked; the game waits
+# about two seconds, then saves its table without merging and says so.
+rm "$score_file"
+# It lets go too when the work folder is removed on a failure.
+flock "$game_dir" -c "touch '$work/locked'
+  until [ -e '$work/release' ] || [ ! -e '$work/locked' ]; do sleep 0.05; done" &
+holder=$!
+poll test -e "$work/locked" || fail "the folder could not be locked for the test"
+started=$SECONDS
+run_and_close
+touch "$work/release"
+wait "$holder"
+[ "$status" = 0 ] || fail "the game that found the folder locked ended with status $status"
+[ $((SECONDS - started)) -lt 10 ] || fail "the lock held up the exit for $((SECONDS - started)) s"
+grep -qxF "bolvane: $score_file is saved without the entries other copies of the game saved meanwhile: its folder could not be locked (another copy of the game held it for too long)" \
+  "$work/game.log" || fail "the terminal does not say that the save went ahead without the lock"
+grep -qxF "Name0=Orimdal" "$score_file" || fail "the table was not saved"
+
+echo "PASSED: every check"
