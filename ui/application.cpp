@@ -5,6 +5,7 @@
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  TPlatformStart::Finish();
   setApplicationName("bolvane");
   // The installed desktop entry's name, by which the desktop finds the game's icon and name.
   setDesktopFileName("org.bolvane.Bolvane");
