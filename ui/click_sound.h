@@ -2,11 +2,12 @@
 
 #include <QSoundEffect>
 #include <QString>
+#include <memory>
 
 inline constexpr const char* ClickSoundFileName = "click.wav";
 
 // The removal sound, loaded once and started without waiting. A missing file gives the
-// system's beep; no sound device is no error.
+// system's beep. Without a sound server the game is silent and says nothing about it.
 class TClickSound {
  public:
   explicit TClickSound(const QString& path);
@@ -15,5 +16,5 @@ class TClickSound {
 
  private:
   bool found_;
-  QSoundEffect effect_;
+  std::unique_ptr<QSoundEffect> effect_;  // none without a sound output
 };
