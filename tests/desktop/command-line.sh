@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's answers before any window: --help and --version without a display, refused
-# arguments, Qt's own options passed on, and a start without a display that ends with one line
-# and status 1, leaving the score file alone.
+# arguments, Qt's own options passed on, a start without a display that ends with one line
+# and status 1, leaving the score file alone, and a start without a sound server that is quiet.
 #   command-line.sh <program folder> <version>
 set -euo pipefail
 umask 022
@@ -30,6 +30,10 @@ fail() {
   exit 1
 }
 
+runtime=$work/runtime
+mkdir "$runtime"
+chmod 700 "$runtime"
+
 # The game as installed by hand: its own copy beside its files, with a score file to watch.
 game=$work/game
 mkdir "$game"
@@ -44,7 +48,7 @@ extra=()
 run() {
   status=0
   (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" \
-    XDG_RUNTIME_DIR="$work" PULSE_SERVER="unix:$work/no-sound-server" "${extra[@]}" \
+    XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$work/no-sound-server" "${extra[@]}" \
     timeout -s KILL 60 "$game/bolvane" "$@") >"$work/out" 2>"$work/err" || status=$?
 }
 
@@ -145,9 +149,10 @@ ls -lA --time-style=full-iso "$game" | cmp -s - "$work/folder-before" ||
 
 # ---- Qt's own options -----------------------------------------------------------------------
 
-# The game starts with them: it is still running after a moment and closes on SIGTERM.
+# The game starts with them: it is still running after a moment and closes on SIGTERM. With no
+# sound server there, it says nothing about sound, nor anything else.
 runs_with() {
-  (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$work" \
+  (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$runtime" \
     PULSE_SERVER="unix:$work/no-sound-server" "$game/bolvane" "$@") >"$work/out" 2>"$work/err" &
   local pid=$!
   sleep 2
@@ -156,6 +161,7 @@ runs_with() {
   status=0
   wait "$pid" || status=$?
   [ "$status" = 0 ] || fail "the game started with $* ended with status $status"
+  [ ! -s "$work/err" ] || fail "the game started with $* wrote to stderr"
 }
 
 runs_with -platform offscreen -reverse
