@@ -2,35 +2,51 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QAudioSink>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
-#include <QUrl>
+
+#include "ui/wave_file.h"
 
 namespace {
 
+constexpr qint64 BufferMicroseconds = 20'000;
+
 // Asks quietly: Qt warns on the terminal when it finds no sound server, which for a game that
 // merely clicks is no error.
-bool HasSoundOutput() {
+QAudioDevice SoundOutput() {
   QLoggingCategory* category = QLoggingCategory::defaultCategory();
   const bool warnings = category->isWarningEnabled();
   category->setEnabled(QtWarningMsg, false);
-  const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+  QAudioDevice output = QMediaDevices::defaultAudioOutput();
   category->setEnabled(QtWarningMsg, warnings);
-  return found;
+  return output;
 }
 
 }  // namespace
 
 TClickSound::TClickSound(const QString& path) : found_(QFileInfo(path).isFile()) {
-  if (!found_ || !HasSoundOutput()) return;
-  effect_ = std::make_unique<QSoundEffect>();
-  effect_->setSource(QUrl::fromLocalFile(path));
+  if (!found_) return;
+  const std::optional<TWaveSound> sound = ReadWaveFile(path);
+  if (!sound || sound->Samples.isEmpty()) return;
+  const QAudioDevice output = SoundOutput();
+  if (output.isNull()) return;
+  sink_ = std::make_unique<QAudioSink>(output, sound->Format);
+  sink_->setBufferSize(sound->Format.bytesForDuration(BufferMicroseconds));
+  stream_ = sink_->start();
+  if (stream_ == nullptr) return;
+  click_ = sound->Samples;
+  const char silence = sound->Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
+  if (click_.size() < sink_->bufferSize())
+    click_.append(sink_->bufferSize() - click_.size(), silence);
 }
+
+TClickSound::~TClickSound() = default;
 
 void TClickSound::Play() {
   if (!found_)
     QApplication::beep();
-  else if (effect_)
-    effect_->play();
+  else if (stream_ != nullptr)
+    stream_->write(click_);
 }

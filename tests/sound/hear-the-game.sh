@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a virtual display, against the sound server that with-sound-server
-# started: clicks stones one by one until one click removed a group and another removed
+# started: clicks stones one by one until several clicks removed a group and one removed
 # nothing, and listens to the sink's monitor after each. A removal is heard within 150 ms of
 # the tick that made it, which comes at most one 70 ms tick after the click; a click that
 # removed nothing is silent. The game says nothing on the terminal meanwhile.
@@ -12,7 +12,8 @@ probe=$2
 listener=$3
 
 heard_within=$((150 + 70)) # ms after the click
-attempts=30
+attempts=40
+removals_wanted=6 # more than a sound output that plays only a few clicks would pass
 
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
@@ -104,9 +105,9 @@ for attempt in $(seq 0 $((attempts - 1))); do
     nothings=$((nothings + 1))
   fi
   before=$after
-  [ $removals -ge 1 ] && [ $nothings -ge 1 ] && break
+  [ $removals -ge $removals_wanted ] && [ $nothings -ge 1 ] && break
 done
-[ $removals -ge 1 ] || fail "no click of $attempts removed a group"
+[ $removals -ge $removals_wanted ] || fail "only $removals clicks of $attempts removed a group"
 [ $nothings -ge 1 ] || fail "every click removed a group"
 
 kill -TERM "$game"
