@@ -24,22 +24,29 @@ QAudioDevice SoundOutput() {
   return output;
 }
 
+// The samples, followed by silence up to `size` bytes.
+QByteArray FilledWithSilence(const TWaveSound& sound, qsizetype size) {
+  const char silence = sound.Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
+  QByteArray samples = sound.Samples;
+  if (samples.size() < size) samples.append(size - samples.size(), silence);
+  return samples;
+}
+
 }  // namespace
 
 TClickSound::TClickSound(const QString& path) : found_(QFileInfo(path).isFile()) {
   if (!found_) return;
   const std::optional<TWaveSound> sound = ReadWaveFile(path);
-  if (!sound || sound->Samples.isEmpty()) return;
+  if (sound && !sound->Samples.isEmpty()) OpenStream(*sound);
+}
+
+void TClickSound::OpenStream(const TWaveSound& sound) {
   const QAudioDevice output = SoundOutput();
   if (output.isNull()) return;
-  sink_ = std::make_unique<QAudioSink>(output, sound->Format);
-  sink_->setBufferSize(sound->Format.bytesForDuration(BufferMicroseconds));
+  sink_ = std::make_unique<QAudioSink>(output, sound.Format);
+  sink_->setBufferSize(sound.Format.bytesForDuration(BufferMicroseconds));
   stream_ = sink_->start();
-  if (stream_ == nullptr) return;
-  click_ = sound->Samples;
-  const char silence = sound->Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
-  if (click_.size() < sink_->bufferSize())
-    click_.append(sink_->bufferSize() - click_.size(), silence);
+  click_ = FilledWithSilence(sound, sink_->bufferSize());
 }
 
 TClickSound::~TClickSound() = default;

@@ -6,6 +6,7 @@
 
 class QAudioSink;
 class QIODevice;
+struct TWaveSound;
 
 inline constexpr const char* ClickSoundFileName = "click.wav";
 
@@ -25,6 +26,8 @@ class TClickSound {
   void Play();
 
  private:
+  void OpenStream(const TWaveSound& sound);
+
   bool found_;
   QByteArray click_;  // the samples, padded with silence to fill the buffer
   std::unique_ptr<QAudioSink> sink_;
