@@ -30,9 +30,13 @@ void CopyAll(int from, int to) {
 
 TPlatformStart::TPlatformStart() {
   std::fflush(stderr);
-  held_ = ::memfd_create("bolvane-platform-start", MFD_CLOEXEC);
-  terminal_ = held_ < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-  if (terminal_ >= 0) ::dup2(held_, STDERR_FILENO);
+  // With descriptor 2 closed there is no terminal to keep quiet, and the hidden file would
+  // take its number.
+  if (::fcntl(STDERR_FILENO, F_GETFD) >= 0) {
+    held_ = ::memfd_create("bolvane-platform-start", MFD_CLOEXEC);
+    terminal_ = held_ < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (terminal_ >= 0) ::dup2(held_, STDERR_FILENO);
+  }
   active = this;
   previous_ = qInstallMessageHandler(&TPlatformStart::OnMessage);
 }
