@@ -14,16 +14,9 @@ constexpr int UsageError = 2;
 void AcceptQtOptions(QCommandLineParser& parser) {
   for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
                            "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
-                           "geometry", "style", "stylesheet", "qmljsdebugger"}) {
-    QCommandLineOption option(name, {}, "value");
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  for (const char* name : {"reverse", "widgetcount"}) {
-    QCommandLineOption option(name);
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
+                           "geometry", "style", "stylesheet", "qmljsdebugger"})
+    parser.addOption(QCommandLineOption(name, {}, "value"));
+  for (const char* name : {"reverse", "widgetcount"}) parser.addOption(QCommandLineOption(name));
 }
 
 int Refuse(QString problem) {
