@@ -68,10 +68,20 @@ coproc LISTEN { exec "$listener"; }
 read -r -t 20 answer <&"${LISTEN[0]}" || fail "the listener did not start"
 [ "$answer" = ready ] || fail "the listener says '$answer'"
 
-# Stones on the board as the screen shows them.
+# Stones on the board as the screen shows them, once every square shows a whole tile.
 stones() {
-  import -window root "$work/shot.png"
-  "$probe" board "$game_dir/stone.bll" "$work/shot.png" "$ox" "$oy" | grep -o '[0-6]:' | wc -l
+  local board
+  for _ in $(seq 40); do
+    import -window root "$work/shot.png"
+    board=$("$probe" board "$game_dir/stone.bll" "$work/shot.png" "$ox" "$oy") ||
+      fail "the probe could not read the board"
+    if ! grep -qF '?' <<<"$board"; then
+      grep -o '[0-6]:' <<<"$board" | wc -l
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the board shows squares that are no tile"
 }
 
 # Clicks the stone at column $1, row $2 and sets $heard to the ms until the sound, or "".
