@@ -143,6 +143,16 @@ for case in "${no_display[@]}"; do
 done
 extra=()
 cmp -s "$work/scores-before" "$game/Bolvane.ini" || fail "the score file was changed"
+
+# Nor is it read: a score file that is a pipe without a writer would hold up any reader.
+mv "$game/Bolvane.ini" "$work/scores-kept"
+mkfifo "$game/Bolvane.ini"
+status=0
+(cd "$work" && exec env -i PATH=/usr/bin:/bin HOME="$work" timeout -s KILL 20 "$game/bolvane") \
+  >"$work/out" 2>"$work/err" || status=$?
+rm "$game/Bolvane.ini"
+mv "$work/scores-kept" "$game/Bolvane.ini"
+[ "$status" = 1 ] || fail "without a display, with the score file a pipe, the status is $status"
 ls -lA --time-style=full-iso "$game" | cmp -s - "$work/folder-before" ||
   fail "the program's folder changed"
 [ ! -e "$work/.local" ] || fail "a data folder was made"
