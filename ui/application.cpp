@@ -6,6 +6,7 @@
 #include "ui/qt_edge.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  TPlatformStart::Finish();
   setApplicationName("bolvane");
   // The installed desktop entry's name, by which the desktop finds the game's icon and name.
   setDesktopFileName("org.bolvane.Bolvane");

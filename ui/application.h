@@ -2,9 +2,12 @@
 
 #include <QApplication>
 
+#include "ui/platform_start.h"
+
 // The application object with a default error handler: an error that escapes an event handler
-// is shown in a message box and the program carries on.
-class TApplication : public QApplication {
+// is shown in a message box and the program carries on. Without a display it ends the program
+// with one line on the terminal (the platform start comes first, so it is a base).
+class TApplication : private TPlatformStart, public QApplication {
  public:
   TApplication(int& argc, char** argv);
 

@@ -3,16 +3,20 @@
 #include <memory>
 
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/main_form.h"
+#include "ui/program_folder.h"
 #include "ui/termination_signals.h"
 
 int main(int argc, char** argv) {
+  const QString appDir = ProgramFolder();
+  if (const auto status = AnswerCommandLine(argc, argv, appDir)) return *status;
   TApplication app(argc, argv);
   app.setWindowIcon(QIcon(":/icons/bolvane-256.png"));
   const TTerminationSignals terminationSignals;
   std::unique_ptr<TMainForm> mainForm;
   try {
-    mainForm = std::make_unique<TMainForm>(QCoreApplication::applicationDirPath() + "/");
+    mainForm = std::make_unique<TMainForm>(appDir);
   } catch (const std::exception& error) {
     TApplication::ShowError(QString::fromStdString(error.what()));
     return 1;

@@ -50,7 +50,7 @@ TMainForm::TMainForm(const QString& appDir, TRandom random)
       scoreStore_(FindScoreLocation(appDir.toStdString())),
       picture_(LoadTileSheet(appDir + TileSheetFileName)),
       random_(random),
-      clickSound_(appDir + "click.wav") {
+      clickSound_(appDir + ClickSoundFileName) {
   setWindowTitle("Bolvane - 97년 12월. Orimdal!");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and checks the installed tree: the desktop entry and
-# the metainfo pass their validators, the link in bin/ starts the program in its real folder,
+# the metainfo pass their validators, the entry launches the game from a prefix whose path holds
+# a space, a percent sign, a dollar and a double quote, the manual page renders without
+# warnings, the link in bin/ starts the program in its real folder,
 # the scores land beside it or, for a player who can't write there, in the player's data
-# folder, and the signals of a logout, a kill or Ctrl+C close the game with the table saved.
-#   install-and-run.sh <build folder> <application id>
+# folder, the signals of a logout, a kill or Ctrl+C close the game with the table saved, and
+# the uninstall target removes every installed file and nothing else.
+#   install-and-run.sh <build folder> <application id> <version>
 set -euo pipefail
 umask 022
 
 build=$1
 id=$2
+version=$3
 
 work=$(mktemp -d)
 chmod 755 "$work" # the unprivileged player must reach the prefix
-prefix=$work/prefix
+prefix="$work/my games %u \$HOME \"q\""
 app=$prefix/lib/bolvane
 manifest=$build/install_manifest.txt
 game=""
@@ -41,6 +45,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
   { cat "$work/install.log"; fail "cmake --install"; }
+cp "$manifest" "$work/installed"
 
 entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "$entry does not validate"
@@ -52,12 +57,70 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
 for file in bolvane stone.bll click.wav; do
   [ -f "$app/$file" ] || fail "$app/$file is missing"
 done
-grep -qxF "Exec=\"$prefix/bin/bolvane\"" "$entry" || fail "the entry does not start bin/bolvane"
+grep -qxF "TryExec=$prefix/bin/bolvane" "$entry" || fail "TryExec does not name bin/bolvane"
 grep -qxF "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
 for size in 16 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
 done
+
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+grep -qF "<release version=\"$version\" date=\"" "$metainfo" || fail "no release $version in the metainfo"
+if grep -qF ".example" "$metainfo"; then fail "the metainfo holds a placeholder address"; fi
+
+# ---- the manual page ----------------------------------------------------------------------
+
+page=$prefix/share/man/man6/bolvane.6
+[ -f "$page" ] || fail "no manual page $page"
+for locale in C C.UTF-8; do
+  env -i PATH=/usr/bin:/bin LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" \
+    >"$work/page.txt" 2>"$work/page.err" || fail "man -l $page failed in $locale"
+  [ ! -s "$work/page.err" ] || { cat "$work/page.err"; fail "the manual page warns in $locale"; }
+done
+grep -qF "bolvane $version" "$work/page.txt" || fail "the manual page does not carry version $version"
+# The keys are those --help lists, each one in the page.
+keys=$(env -i PATH=/usr/bin:/bin "$prefix/bin/bolvane" --help |
+  sed -n '/^Keys:/,/^$/{/^  /s/^  \(.*[^ ]\)  .*/\1/p}')
+[ "$(wc -l <<<"$keys")" -ge 7 ] || fail "--help lists fewer than seven keys"
+while IFS= read -r key; do
+  for name in ${key//,/}; do
+    grep -qF -- "$name" "$work/page.txt" || fail "the manual page lacks the key $name"
+  done
+done <<<"$keys"
+for section in OPTIONS KEYS FILES ENVIRONMENT "EXIT STATUS"; do
+  grep -qx "$section" "$work/page.txt" || fail "the manual page has no section $section"
+done
+grep -qF XDG_DATA_HOME "$work/page.txt" || fail "the manual page does not name XDG_DATA_HOME"
+
+# ---- the desktop entry launches the game ----------------------------------------------------
+
+# The game whose program is $1, as a process id, or nothing.
+find_game() {
+  local process
+  for process in /proc/[0-9]*; do
+    if [ "$(readlink "$process/exe" 2>/dev/null)" = "$1" ]; then
+      echo "${process#/proc/}"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Launches the entry $1 as a desktop does, through GLib, and closes the game it starts from the
+# program folder $2.
+launch_entry() {
+  local launched
+  (cd "$work" && env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" QT_QPA_PLATFORM=offscreen \
+    PULSE_SERVER="unix:$work/no-sound-server" gio launch "$1") >>"$work/game.log" 2>&1 || fail "gio launch $1 failed"
+  poll find_game "$2/bolvane" >/dev/null || fail "launching $1 started no game in $2"
+  launched=$(find_game "$2/bolvane")
+  kill -TERM "$launched"
+  local deadline=$((SECONDS + 20))
+  while [ -e "/proc/$launched" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the launched game did not end"
+    sleep 0.05
+  done
+}
 
 # ---- running the installed program -------------------------------------------------------
 
@@ -129,6 +192,16 @@ expect_table() {
 preset=$work/preset.ini
 printf '[ScoreName]\nName0=미리 정한 이름\n[Score]\nScore0=7777\n[Kept]\nnote=stays\n' >"$preset"
 
+launch_entry "$entry" "$app"
+# A prefix with a space only keeps the program as the first word of Exec.
+plain="$work/plain prefix"
+cmake --install "$build" --prefix "$plain" >"$work/install-plain.log" ||
+  { cat "$work/install-plain.log"; fail "cmake --install into $plain"; }
+grep -qxF "Exec=\"$plain/bin/bolvane\"" "$plain/share/applications/$id.desktop" ||
+  fail "the entry in $plain does not start bin/bolvane"
+launch_entry "$plain/share/applications/$id.desktop" "$plain/lib/bolvane"
+rm -f "$app/Bolvane.ini"
+
 # A player who may write the program folder: the scores stay beside the program, found through
 # the link, and every signal of the three closes the game with the table as it was.
 home=$(make_home "$(id -un)")
@@ -193,5 +266,17 @@ wait_for_game
 [ "$status" = 1 ] || fail "the game with a failing save ended with status $status, not 1"
 grep -qxF "bolvane: Unable to write to $home/plain/data/bolvane/Bolvane.ini" "$work/game.log" ||
   fail "the failed save was not reported on the terminal"
+
+# ---- uninstalling ------------------------------------------------------------------------
+
+chmod -R u+w "$prefix"
+cp "$work/installed" "$manifest"
+touch "$work/my" # what a split at the spaces would take
+cmake --build "$build" --target uninstall >"$work/uninstall.log" ||
+  { cat "$work/uninstall.log"; fail "the uninstall target failed"; }
+while IFS= read -r file; do
+  [ ! -e "$file" ] && [ ! -L "$file" ] || fail "$file is still there after uninstalling"
+done <"$work/installed"
+[ -e "$work/my" ] || fail "uninstalling removed a file it had not installed"
 
 echo "PASSED: every check, as $(id -un) and as ${player:-a player without write access}"

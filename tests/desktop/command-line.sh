@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# The program's answers before any window: --help and --version without a display, refused
+# arguments, Qt's own options passed on, a start without a display that ends with one line
+# and status 1, leaving the score file alone, and a start without a sound server that is quiet.
+#   command-line.sh <program folder> <version>
+set -euo pipefail
+umask 022
+
+bin=$1
+version=$2
+
+work=$(mktemp -d)
+chmod 755 "$work" # an unprivileged player must reach the program's copy
+server=""
+finish() {
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+  chmod -R u+w "$work"
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  for stream in out err; do
+    if [ -s "$work/$stream" ]; then
+      echo "std$stream:" >&2
+      head -20 "$work/$stream" >&2
+    fi
+  done
+  exit 1
+}
+
+runtime=$work/runtime
+mkdir "$runtime"
+chmod 700 "$runtime"
+
+# The game as installed by hand: its own copy beside its files, with a score file to watch.
+game=$work/game
+mkdir "$game"
+cp "$bin/bolvane" "$bin/stone.bll" "$bin/click.wav" "$game/"
+printf '[ScoreName]\nName0=Keep\n[Score]\nScore0=4321\n' >"$game/Bolvane.ini"
+cp -p "$game/Bolvane.ini" "$work/scores-before"
+ls -lA --time-style=full-iso "$game" >"$work/folder-before"
+
+# Runs the game with the arguments "$@" in a bare environment (no display, no sound server)
+# plus the assignments in $extra; sets $status, with its output in $work/out and $work/err.
+extra=()
+run() {
+  status=0
+  (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" \
+    XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$work/no-sound-server" "${extra[@]}" \
+    timeout -s KILL 60 "$game/bolvane" "$@") >"$work/out" 2>"$work/err" || status=$?
+}
+
+lines() { wc -l <"$1"; }
+
+# ---- --help and --version -------------------------------------------------------------------
+
+for help in --help -h; do
+  run "$help"
+  [ "$status" = 0 ] || fail "$help ended with status $status"
+  [ ! -s "$work/err" ] || fail "$help wrote to stderr"
+  for wanted in "Usage: bolvane" "--version" "stone.bll" "click.wav" \
+    "arrow keys" "Space, Return" "Ctrl+N         시작" "Ctrl+H         점수" \
+    "Ctrl+Q         끝" "F1" "Tab" "mouse" \
+    "The score file is $game/Bolvane.ini," "beside the program, since you may write to its folder."; do
+    grep -qF -- "$wanted" "$work/out" || fail "$help does not mention '$wanted'"
+  done
+done
+
+run --version
+[ "$status" = 0 ] || fail "--version ended with status $status"
+[ "$(cat "$work/out")" = "bolvane $version" ] || fail "--version does not print 'bolvane $version'"
+[ ! -s "$work/err" ] || fail "--version wrote to stderr"
+
+# A player who may not write the program's folder keeps the scores in the data folder, and
+# --help says so. As root that player is nobody; anyone else owns the copy, which loses its
+# write permission instead.
+as=()
+if [ "$(id -u)" = 0 ]; then as=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups); fi
+chmod a-w "$game"
+status=0
+env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME=/nonexistent XDG_DATA_HOME=/var/lib/player \
+  "${as[@]}" "$game/bolvane" --help >"$work/out" 2>"$work/err" || status=$?
+chmod u+w "$game"
+[ "$status" = 0 ] || fail "--help for a player without write access ended with status $status"
+for wanted in "The score file is /var/lib/player/bolvane/Bolvane.ini," \
+  "since you may not write to the program's folder" "$game/Bolvane.ini"; do
+  grep -qF -- "$wanted" "$work/out" || fail "--help without write access does not say '$wanted'"
+done
+
+# ---- refused arguments ----------------------------------------------------------------------
+
+# Arguments, then the name the one line must hold.
+refused=(
+  "--bogus|'bogus'"
+  "-x|'x'"
+  "stray|'stray'"
+  "--help extra|'extra'"
+  "--version=2|'--version'"
+  "-platform|'-platform'"
+)
+for case in "${refused[@]}"; do
+  IFS=' ' read -r -a arguments <<<"${case%|*}"
+  name=${case#*|}
+  run "${arguments[@]}"
+  [ "$status" = 2 ] || fail "'${case%|*}' ended with status $status, not 2"
+  [ ! -s "$work/out" ] || fail "'${case%|*}' wrote to stdout"
+  [ "$(lines "$work/err")" = 1 ] || fail "'${case%|*}' did not give exactly one line"
+  grep -qF -- "$name" "$work/err" || fail "'${case%|*}': the line does not name $name"
+  grep -qF -- "--help" "$work/err" || fail "'${case%|*}': the line does not point at --help"
+done
+
+# ---- no display -----------------------------------------------------------------------------
+
+# A display number that nobody holds.
+free_display=""
+for _ in $(seq 20); do
+  n=$((20000 + RANDOM % 10000))
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    free_display=:$n
+    break
+  fi
+done
+[ -n "$free_display" ] || fail "no free display number found"
+
+no_display=(
+  ""
+  "DISPLAY=$free_display"
+  "WAYLAND_DISPLAY=wayland-broken"
+  "WAYLAND_DISPLAY=wayland-broken XDG_RUNTIME_DIR="
+  "QT_QPA_PLATFORM=xcb"
+  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-broken"
+)
+for case in "${no_display[@]}"; do
+  IFS=' ' read -r -a extra <<<"$case"
+  run
+  [ "$status" = 1 ] || fail "without a display ($case) the status is $status, not 1"
+  [ "$(lines "$work/err")" = 1 ] || fail "without a display ($case) stderr is not one line"
+  grep -qE '^bolvane: no display could be opened \(DISPLAY.*, WAYLAND_DISPLAY.*\)$' "$work/err" ||
+    fail "without a display ($case) the line does not name DISPLAY and WAYLAND_DISPLAY"
+  [ ! -s "$work/out" ] || fail "without a display ($case) something went to stdout"
+done
+extra=()
+cmp -s "$work/scores-before" "$game/Bolvane.ini" || fail "the score file was changed"
+
+# Nor is it read: a score file that is a pipe without a writer would hold up any reader.
+mv "$game/Bolvane.ini" "$work/scores-kept"
+mkfifo "$game/Bolvane.ini"
+status=0
+(cd "$work" && exec env -i PATH=/usr/bin:/bin HOME="$work" timeout -s KILL 20 "$game/bolvane") \
+  >"$work/out" 2>"$work/err" || status=$?
+rm "$game/Bolvane.ini"
+mv "$work/scores-kept" "$game/Bolvane.ini"
+[ "$status" = 1 ] || fail "without a display, with the score file a pipe, the status is $status"
+ls -lA --time-style=full-iso "$game" | cmp -s - "$work/folder-before" ||
+  fail "the program's folder changed"
+[ ! -e "$work/.local" ] || fail "a data folder was made"
+
+# ---- Qt's own options -----------------------------------------------------------------------
+
+# The game starts with them: it is still running after a moment and closes on SIGTERM. With no
+# sound server there, it says nothing about sound, nor anything else.
+runs_with() {
+  (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$runtime" \
+    PULSE_SERVER="unix:$work/no-sound-server" "$game/bolvane" "$@") >"$work/out" 2>"$work/err" &
+  local pid=$!
+  sleep 2
+  kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; fail "the game did not start with $*"; }
+  kill -TERM "$pid"
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" = 0 ] || fail "the game started with $* ended with status $status"
+  [ ! -s "$work/err" ] || fail "the game started with $* wrote to stderr"
+}
+
+runs_with -platform offscreen -reverse
+runs_with --platform offscreen -style=Fusion
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+runs_with -platform xcb -display ":$(cat "$work/display")"
+
+echo "PASSED: --help, --version, refused arguments, no display, Qt's options"

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The real program on a virtual display, against the sound server that with-sound-server
+# started: clicks stones one by one until several clicks removed a group and one removed
+# nothing, and listens to the sink's monitor after each. A removal is heard within 150 ms of
+# the tick that made it, which comes at most one 70 ms tick after the click; a click that
+# removed nothing is silent. The game says nothing on the terminal meanwhile.
+#   hear-the-game.sh BOLVANE E2E_PROBE LISTEN_FOR_SOUND
+set -euo pipefail
+
+program=$1
+probe=$2
+listener=$3
+
+heard_within=$((150 + 70)) # ms after the click
+attempts=40
+removals_wanted=6 # more than a sound output that plays only a few clicks would pass
+
+work=$(mktemp -d)
+mkdir -m 700 "$work/runtime"
+game_dir=$work/game
+mkdir "$game_dir"
+cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
+
+server="" game=""
+finish() {
+  set +e
+  [ -z "${LISTEN_PID:-}" ] || kill "$LISTEN_PID" 2>/dev/null
+  [ -z "$game" ] || kill -KILL "$game" 2>/dev/null
+  [ -z "$server" ] || kill "$server" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  [ -s "$work/game.log" ] && { echo "program output:"; tail -20 "$work/game.log"; } >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+xdotool mousemove --sync 0 0
+
+env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$work/runtime" \
+  DISPLAY="$DISPLAY" PULSE_SERVER="$PULSE_SERVER" QT_QPA_PLATFORM=xcb \
+  "$game_dir/bolvane" >"$work/game.log" 2>&1 &
+game=$!
+
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -1) || true
+  [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || fail "the game showed no window"
+info=$(xwininfo -id "$window")
+ox=$(awk -F: '/Absolute upper-left X/ { print $2 + 0 }' <<<"$info")
+oy=$(awk -F: '/Absolute upper-left Y/ { print $2 + 0 }' <<<"$info")
+
+coproc LISTEN { exec "$listener"; }
+read -r -t 20 answer <&"${LISTEN[0]}" || fail "the listener did not start"
+[ "$answer" = ready ] || fail "the listener says '$answer'"
+
+# Stones on the board as the screen shows them, once every square shows a whole tile.
+stones() {
+  local board
+  for _ in $(seq 40); do
+    import -window root "$work/shot.png"
+    board=$("$probe" board "$game_dir/stone.bll" "$work/shot.png" "$ox" "$oy") ||
+      fail "the probe could not read the board"
+    if ! grep -qF '?' <<<"$board"; then
+      grep -o '[0-6]:' <<<"$board" | wc -l
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the board shows squares that are no tile"
+}
+
+# Clicks the stone at column $1, row $2 and sets $heard to the ms until the sound, or "".
+click_and_listen() {
+  xdotool mousemove --sync $((ox + $1 * 40 + 20)) $((oy + $2 * 40 + 20))
+  sleep 0.2 # a tick or two marks the group under the pointer
+  echo "listen 700" >&"${LISTEN[1]}"
+  read -r -t 10 answer <&"${LISTEN[0]}" || fail "the listener does not answer"
+  xdotool click 1
+  read -r -t 10 answer <&"${LISTEN[0]}" || fail "the listener does not answer"
+  heard=""
+  if [[ "$answer" == heard* ]]; then heard=${answer#heard }; fi
+}
+
+removals=0 nothings=0
+before=$(stones)
+for attempt in $(seq 0 $((attempts - 1))); do
+  col=$((1 + attempt % 14)) # column 0 is left alone: the pointer rests on (0, 0) at first
+  row=$((attempt * 3 % 10))
+  click_and_listen "$col" "$row"
+  sleep 0.2
+  after=$(stones)
+  if [ "$after" -lt "$before" ]; then
+    [ -n "$heard" ] || fail "the removal at ($col, $row) was not heard"
+    [ "$heard" -le "$heard_within" ] ||
+      fail "the removal at ($col, $row) was heard $heard ms after the click"
+    echo "a removal at ($col, $row): heard $heard ms after the click"
+    removals=$((removals + 1))
+  elif [ "$after" -eq "$before" ]; then
+    [ -z "$heard" ] || fail "the click at ($col, $row) removed nothing but was heard"
+    nothings=$((nothings + 1))
+  fi
+  before=$after
+  [ $removals -ge $removals_wanted ] && [ $nothings -ge 1 ] && break
+done
+[ $removals -ge $removals_wanted ] || fail "only $removals clicks of $attempts removed a group"
+[ $nothings -ge 1 ] || fail "every click removed a group"
+
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" = 0 ] || fail "the game ended with status $status"
+[ ! -s "$work/game.log" ] || fail "the game wrote to the terminal"
+echo "PASSED: $removals removal(s) heard, $nothings click(s) on nothing silent"

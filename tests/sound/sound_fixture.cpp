@@ -1,0 +1,22 @@
+#include "sound_fixture.h"
+
+#include <QTest>
+
+#include "ui/click_sound.h"
+
+namespace fs = std::filesystem;
+
+void SoundTest::SetUp() {
+  MainFormTest::SetUp();
+  form.reset();
+  fs::copy_file(fs::path(BOLVANE_BIN_DIR) / ClickSoundFileName, dir / ClickSoundFileName);
+  StartForm();
+  QTest::qWait(1000);  // the sound is read in the background, long before a player's first move
+  SetBoard(kPairsAndASingle);
+}
+
+void SoundTest::PressOn(int col, int row) {
+  PointAtCell(col, row);
+  Tick();
+  Press();
+}

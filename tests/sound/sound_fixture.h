@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../ui/main_form_fixture.h"
+
+// Two pairs and a single stone on the bottom row: removing a pair leaves a move, so no game
+// ends and no name is asked for.
+inline const std::vector<std::string> kPairsAndASingle = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............", "AABCC..........",
+};
+
+// The main window with the click sound beside it, given the time to read it.
+class SoundTest : public MainFormTest {
+ protected:
+  void SetUp() override;
+
+  // Points at the stone, lets a tick mark its group and presses; the next tick removes.
+  void PressOn(int col, int row);
+};

@@ -1,0 +1,53 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+
+#include "ui/usage_text.h"
+
+namespace {
+
+constexpr int UsageError = 2;
+
+// Qt's own options, as its application classes document them; Qt reads them itself.
+void AcceptQtOptions(QCommandLineParser& parser) {
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                           "geometry", "style", "stylesheet", "qmljsdebugger"})
+    parser.addOption(QCommandLineOption(name, {}, "value"));
+  for (const char* name : {"reverse", "widgetcount"}) parser.addOption(QCommandLineOption(name));
+}
+
+int Refuse(QString problem) {
+  if (problem.endsWith('.')) problem.chop(1);
+  std::fprintf(stderr, "bolvane: %s (see 'bolvane --help')\n", qUtf8Printable(problem));
+  return UsageError;
+}
+
+int Print(const QString& text) {
+  std::fputs(qUtf8Printable(text), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, const QString& appDir) {
+  QCommandLineParser parser;
+  // Qt's options are single words after one dash: -platform, not -p -l -a ...
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version("version");
+  parser.addOption(help);
+  parser.addOption(version);
+  AcceptQtOptions(parser);
+
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!parser.parse(arguments)) return Refuse(parser.errorText());
+  if (!parser.positionalArguments().isEmpty())
+    return Refuse("Unexpected argument '" + parser.positionalArguments().first() + "'");
+  if (parser.isSet(help)) return Print(UsageText(appDir));
+  if (parser.isSet(version)) return Print("bolvane " BOLVANE_VERSION "\n");
+  return std::nullopt;
+}
