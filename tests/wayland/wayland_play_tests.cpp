@@ -1,0 +1,183 @@
+// The real program played over the Wayland protocol, under a compositor of the test's own that
+// sends the pointer and the keys and reads back what the program shows.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QWaylandSurface>
+#include <QWaylandView>
+#include <QWaylandXdgShell>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "game/cell.h"
+
+#include "scores/score_file.h"
+#include "tests/wayland/game_on_wayland.h"
+
+namespace {
+
+constexpr int TickMs = 70;
+
+// A table that any score above 0 enters.
+TScoreList TableOfNobodies() {
+  TScoreList list;
+  for (TScoreCell& cell : list.Cells) cell = {"nobody", 0};
+  return list;
+}
+
+bool Contains(const std::vector<QPoint>& squares, QPoint square) {
+  return std::ranges::count(squares, square) > 0;
+}
+
+// A group of exactly two with a stone that is neither in the top row nor in the left column,
+// taken as the pair's right or lower stone, so the square below and right of it is outside
+// the pair.
+struct TPair {
+  std::vector<QPoint> Stones;
+  QPoint Stone;
+};
+
+std::optional<TPair> FindPair(const TSeenBoard& board) {
+  for (const auto& group : board.Groups()) {
+    if (group.size() != 2) continue;
+    const QPoint stone = std::max(group[0], group[1], [](QPoint a, QPoint b) {
+      return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
+    });
+    // Up and left of (1, 1) is (0, 0), which the first ticks take as already marked.
+    if (stone.x() >= 1 && stone.y() >= 1 && stone != QPoint(1, 1)) return TPair{group, stone};
+  }
+  return std::nullopt;
+}
+
+class WaylandPlayTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    game = std::make_unique<TGameOnWayland>(BOLVANE_BIN_DIR, GetParam(), TableOfNobodies());
+  }
+
+  void TearDown() override {
+    if (HasFailure()) std::cerr << "program output:\n" << game->Output().toStdString();
+  }
+
+  // Deals again with "시작" until the board holds a usable pair.
+  TPair DealWithAPair() {
+    for (int deal = 0; deal < 10; ++deal) {
+      if (auto pair = FindPair(game->Board())) return *pair;
+      const TSeenBoard before = game->Board();
+      game->ClickAt(QPointF(27, 417));
+      EXPECT_TRUE(game->WaitFor([&] { return game->Board().Text() != before.Text(); }));
+    }
+    ADD_FAILURE() << "ten deals without a usable pair";
+    return {};
+  }
+
+  int FrameAt(QPoint square) const { return game->Board().Frame(square); }
+
+  // True once the stone at `square` shows a frame other than `frame`.
+  bool Animates(QPoint square, int frame) {
+    return game->WaitFor([&] { return FrameAt(square) != frame; });
+  }
+
+  // The board stays as it is for a few ticks, once the events just sent have arrived.
+  void ExpectStill(const char* what) {
+    game->LetTicksPass(2);
+    const TSeenBoard before = game->Board();
+    game->LetTicksPass(5);
+    EXPECT_EQ(game->Board().Text(), before.Text()) << what;
+  }
+
+  // Over about a second with the pointer resting: the group's stones advance one frame per
+  // tick, no other square changes.
+  void ExpectOneFramePerTick(QPoint stone, const std::vector<QPoint>& group,
+                             const TSeenBoard& before) {
+    int steps = 0, largestStep = 0, frame = FrameAt(stone);
+    std::string otherChange;
+    QElapsedTimer clock;
+    clock.start();
+    auto connection = QObject::connect(&game->Compositor(), &TTestCompositor::Committed, [&] {
+      const TSeenBoard now = game->Board();
+      const int step = (now.Frame(stone) - frame + FrameCount) % FrameCount;
+      frame = now.Frame(stone);
+      steps += step;
+      largestStep = std::max(largestStep, step);
+      for (int col = 0; col < BoardWidth; ++col)
+        for (int row = 0; row < BoardHeight; ++row) {
+          const QPoint square(col, row);
+          if (Contains(group, square)) {
+            if (now.Frame(square) != frame) otherChange = "a stone of the group lags";
+          } else if (now.Frame(square) != before.Frame(square) ||
+                     now.Color(square) != before.Color(square)) {
+            otherChange = QString("square (%1, %2)").arg(col).arg(row).toStdString();
+          }
+        }
+    });
+    game->LetTicksPass(15);
+    QObject::disconnect(connection);
+    const int ticks = int(clock.elapsed() / TickMs);
+    EXPECT_EQ(otherChange, "");
+    EXPECT_EQ(largestStep, 1);
+    EXPECT_GE(steps, ticks / 3) << "in " << clock.elapsed() << " ms";
+    EXPECT_LE(steps, ticks + 2) << "in " << clock.elapsed() << " ms";
+  }
+
+  bool ScoreShows(const QString& text) {
+    const QImage expected = game->ExpectedScoreLabel(text);
+    return game->WaitFor([&] { return game->ScoreLabel() == expected; });
+  }
+
+  std::unique_ptr<TGameOnWayland> game;
+};
+
+TEST_P(WaylandPlayTest, WindowIsFixedInSizeAndDecorated) {
+  TTestCompositor::TWindow& window = game->MainWindow();
+  EXPECT_EQ(window.Toplevel->appId(), "org.bolvane.Bolvane");
+  EXPECT_EQ(window.Toplevel->minSize(), QSize(601, 431));
+  EXPECT_EQ(window.Toplevel->maxSize(), QSize(601, 431));
+  // This compositor draws no decorations, so the program draws its own title bar.
+  const QSize surface = window.Picture.size() / GetParam();
+  EXPECT_GT(surface.height(), 431 + 10);
+  EXPECT_EQ(window.View->surface()->bufferScale(), GetParam());
+}
+
+TEST_P(WaylandPlayTest, PointerMarksAndAnimatesTheGroupUnderIt) {
+  const TPair pair = DealWithAPair();
+  ASSERT_FALSE(pair.Stones.empty());
+  const QPoint stone = pair.Stone;
+
+  // No pointer event yet: the ticks mark nothing.
+  ExpectStill("before any pointer event");
+
+  // The hit test is one pixel right of and below the drawn tiles, as on X11: the stone's own
+  // top-left pixel belongs to the stone up and left of it, and the pixel after its bottom-right
+  // corner to the stone itself.
+  const QPoint upLeft = stone - QPoint(1, 1);
+  game->PointAt(QPointF(stone * 40));
+  EXPECT_TRUE(Animates(upLeft, game->Board().Frame(upLeft))) << "the stone up and left";
+  for (QPoint mate : pair.Stones) EXPECT_EQ(FrameAt(mate), 0);
+
+  game->PointAt(QPointF(stone * 40 + QPoint(40, 40)));
+  ASSERT_TRUE(Animates(stone, 0)) << "the pair under the pointer does not animate";
+  const TSeenBoard before = game->Board();
+  EXPECT_EQ(FrameAt(pair.Stones[0]), FrameAt(pair.Stones[1]));
+  ExpectOneFramePerTick(stone, pair.Stones, before);
+
+  game->Compositor().PointerLeave();
+  ExpectStill("after the pointer left");
+
+  // Activation follows the keyboard focus.
+  game->PointAtSquare(stone);
+  ASSERT_TRUE(Animates(stone, FrameAt(stone)));
+  game->Compositor().GiveFocus(nullptr);
+  EXPECT_TRUE(game->WaitFor([&] { return !game->MainWindow().Toplevel->activated(); }));
+  ExpectStill("after the window lost the keyboard");
+  game->Compositor().GiveFocus(&game->MainWindow());
+  EXPECT_TRUE(Animates(stone, FrameAt(stone))) << "after the window got the keyboard back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WaylandPlayTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Scale" + std::to_string(info.param); });
+
+}  // namespace
