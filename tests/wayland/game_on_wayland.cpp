@@ -99,11 +99,17 @@ QImage TGameOnWayland::LogicalClientPicture() const {
 
 TSeenBoard TGameOnWayland::Board() const { return TSeenBoard(LogicalClientPicture(), tileSheet_); }
 
-QImage TGameOnWayland::ScoreLabel() const { return LogicalClientPicture().copy(ScoreLabelRect); }
+QImage TGameOnWayland::ScoreLabel() const {
+  const int scale = compositor_->Scale();
+  return ClientPicture().copy(
+      QRect(ScoreLabelRect.topLeft() * scale, ScoreLabelRect.size() * scale));
+}
 
 QImage TGameOnWayland::ExpectedScoreLabel(const QString& text) {
-  return ScoreLabelPicture(QDir(dir_.path()).filePath("labels") + "/", text)
-      .convertToFormat(QImage::Format_RGB32);
+  QImage picture =
+      ScoreLabelPicture(QDir(dir_.path()).filePath("labels") + "/", text, compositor_->Scale());
+  picture.setDevicePixelRatio(1);
+  return picture;
 }
 
 void TGameOnWayland::PointAt(QPointF client) {

@@ -34,9 +34,10 @@ class TGameOnWayland {
   QImage ClientPicture() const;
   QImage LogicalClientPicture() const;
   TSeenBoard Board() const;
-  // The score display as shown, in logical pixels.
+  // The score display as shown, in buffer pixels.
   QImage ScoreLabel() const;
-  // The score display as the game draws `text` (made by a window of the game in this process).
+  // The score display as the game draws `text` at this scale (drawn by a window of the game made
+  // in this process).
   QImage ExpectedScoreLabel(const QString& text);
 
   // Pointer input in client coordinates (logical pixels) of the main window.

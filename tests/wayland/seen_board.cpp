@@ -39,6 +39,25 @@ std::vector<QPoint> TSeenBoard::GroupAt(QPoint square) const {
   return group;
 }
 
+std::string TSeenBoard::ColorsOf(const TBoard& board) {
+  std::string colors;
+  for (int row = 0; row < BoardHeight; ++row)
+    for (int col = 0; col < BoardWidth; ++col)
+      colors += board[col][row].HasStone() ? char('A' + board[col][row].Color) : '.';
+  return colors;
+}
+
+std::string TSeenBoard::Colors() const { return ColorsOf(board_); }
+
+std::string TSeenBoard::ColorsAfterRemoving(const std::vector<QPoint>& group) const {
+  TBoard board = board_;
+  board.ClearMarks();
+  for (QPoint square : group) board[square.x()][square.y()].Selected = true;
+  board.RemoveMarked();
+  board.Settle();
+  return ColorsOf(board);
+}
+
 std::vector<std::vector<QPoint>> TSeenBoard::Groups() const {
   std::vector<std::vector<QPoint>> groups;
   for (int col = 0; col < BoardWidth; ++col)

@@ -21,10 +21,16 @@ class TSeenBoard {
   int Frame(QPoint square) const { return board_[square.x()][square.y()].Frame; }
   // The squares of the group that the game would mark at `square`, empty on an empty square.
   std::vector<QPoint> GroupAt(QPoint square) const;
+  // The colours one letter a square, row by row: 'A'.. for colours 0.., '.' for empty.
+  std::string Colors() const;
+  // The colours as they would be after removing `group` and settling.
+  std::string ColorsAfterRemoving(const std::vector<QPoint>& group) const;
   // Every group of at least two stones, largest first.
   std::vector<std::vector<QPoint>> Groups() const;
 
  private:
+  static std::string ColorsOf(const TBoard& board);
+
   std::string text_;
   TBoard board_;
   bool allKnown_ = true;

@@ -52,6 +52,13 @@ std::optional<TPair> FindPair(const TSeenBoard& board) {
   return std::nullopt;
 }
 
+QPoint StoneOutside(const TSeenBoard& board, const std::vector<QPoint>& group) {
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row)
+      if (board.Color({col, row}) != EmptyColor && !Contains(group, {col, row})) return {col, row};
+  return {};
+}
+
 class WaylandPlayTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -175,6 +182,61 @@ TEST_P(WaylandPlayTest, PointerMarksAndAnimatesTheGroupUnderIt) {
   ExpectStill("after the window lost the keyboard");
   game->Compositor().GiveFocus(&game->MainWindow());
   EXPECT_TRUE(Animates(stone, FrameAt(stone))) << "after the window got the keyboard back";
+}
+
+TEST_P(WaylandPlayTest, ClickRemovesThePairAndAPressLeftBehindWaits) {
+  const TPair pair = DealWithAPair();
+  ASSERT_FALSE(pair.Stones.empty());
+  const QPoint stone = pair.Stone;
+  game->PointAtSquare(stone);
+  ASSERT_TRUE(Animates(stone, 0));
+
+  const std::string afterPair = game->Board().ColorsAfterRemoving(pair.Stones);
+  game->Compositor().Press();
+  game->Compositor().Release();
+  ASSERT_TRUE(game->WaitFor([&] { return game->Board().StoneCount() == 148; }));
+  EXPECT_EQ(game->Board().Colors(), afterPair);
+  EXPECT_TRUE(ScoreShows("4")) << "the score display does not show 4";
+
+  // The pointer rests while stones fall under it: the group now there is marked at once.
+  if (game->Board().Color(stone) != EmptyColor) {
+    EXPECT_TRUE(Animates(stone, FrameAt(stone))) << "the stone that fell under the pointer";
+  }
+
+  // A press, and the pointer leaves before the next tick: the press waits, and the next tick
+  // that finds the pointer over the board removes the group marked when it left.
+  const TSeenBoard board = game->Board();
+  const std::vector<QPoint> group = board.Groups().front();
+  game->PointAtSquare(group.front());
+  ASSERT_TRUE(Animates(group.front(), board.Frame(group.front())));
+  game->Compositor().Press();
+  game->Compositor().Release();
+  game->Compositor().PointerLeave();
+  game->LetTicksPass(5);
+  EXPECT_EQ(game->Board().StoneCount(), 148) << "the press was carried out off the board";
+
+  const std::string afterGroup = game->Board().ColorsAfterRemoving(group);
+  game->PointAtSquare(StoneOutside(board, group));
+  const int left = 148 - int(group.size());
+  ASSERT_TRUE(game->WaitFor([&] { return game->Board().StoneCount() == left; }));
+  EXPECT_EQ(game->Board().Colors(), afterGroup) << "not the group marked before";
+  const int score = 4 + int(group.size() * group.size());
+  EXPECT_TRUE(ScoreShows(QString::number(score)));
+}
+
+TEST_P(WaylandPlayTest, TilesAreCopiedPixelForPixel) {
+  const TSeenBoard board = game->Board();
+  EXPECT_TRUE(board.AllSquaresKnown()) << board.Text();
+  EXPECT_EQ(board.StoneCount(), 150);
+  // Each pixel of the board area is one block of scale x scale buffer pixels: sharp, not
+  // smoothed. (The panel below draws its text at the full resolution.)
+  const int scale = GetParam();
+  const QImage picture = game->ClientPicture().copy(0, 0, 601 * scale, 401 * scale);
+  int blurred = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      blurred += picture.pixel(x, y) != picture.pixel(x - x % scale, y - y % scale);
+  EXPECT_EQ(blurred, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandPlayTest, ::testing::Values(1, 2),
