@@ -173,6 +173,9 @@ TEST_P(WaylandPlayTest, PointerMarksAndAnimatesTheGroupUnderIt) {
 
   game->Compositor().PointerLeave();
   ExpectStill("after the pointer left");
+  // Coming back over the button bar is still off the board.
+  game->PointAt(QPointF(300, 416));
+  ExpectStill("after the pointer came back over the button bar");
 
   // Activation follows the keyboard focus.
   game->PointAtSquare(stone);
@@ -237,6 +240,53 @@ TEST_P(WaylandPlayTest, TilesAreCopiedPixelForPixel) {
     for (int x = 0; x < picture.width(); ++x)
       blurred += picture.pixel(x, y) != picture.pixel(x - x % scale, y - y % scale);
   EXPECT_EQ(blurred, 0);
+}
+
+TEST_P(WaylandPlayTest, WholeGameEntersTheTableAndQuitSavesIt) {
+  int score = 0;
+  for (std::vector<std::vector<QPoint>> groups; !(groups = game->Board().Groups()).empty();) {
+    const std::vector<QPoint>& group = groups.front();
+    const int stones = game->Board().StoneCount();
+    const QPoint target = group.front();
+    game->PointAtSquare(target);
+    ASSERT_TRUE(Animates(target, FrameAt(target)));
+    game->Compositor().Press();
+    game->Compositor().Release();
+    const int left = stones - int(group.size());
+    ASSERT_TRUE(game->WaitFor([&] { return game->Board().StoneCount() == left; }));
+    score += int(group.size() * group.size());
+  }
+  if (game->Board().StoneCount() == 0) score += 1000;
+
+  TTestCompositor& compositor = game->Compositor();
+  // The prompt takes the keyboard, which deactivates the main window.
+  TTestCompositor::TWindow* prompt = nullptr;
+  ASSERT_TRUE(game->WaitFor([&] {
+    prompt = compositor.FindWindow("Bolvane");
+    return prompt && prompt->Commits > 0 && prompt->Toplevel->activated();
+  })) << "no name prompt";
+  EXPECT_FALSE(game->MainWindow().Toplevel->activated());
+  EXPECT_EQ(prompt->Toplevel->parentToplevel(), game->MainWindow().Toplevel);
+  for (int key : {Qt::Key_W, Qt::Key_A, Qt::Key_Y, Qt::Key_L, Qt::Key_A, Qt::Key_N, Qt::Key_D})
+    compositor.Key(key);
+  compositor.Key(Qt::Key_Return);
+  ASSERT_TRUE(game->WaitFor([&] { return compositor.FindWindow("Bolvane") == nullptr; }));
+  EXPECT_TRUE(game->WaitFor([&] { return !game->Board().AllSquaresKnown(); }))
+      << "the table is not shown over the board";
+
+  game->ClickAt(QPointF(129, 417));  // 끝
+  ASSERT_TRUE(game->WaitFor([&] { return compositor.FindWindow("끝내기") != nullptr; }))
+      << "no quit question";
+  compositor.Key(Qt::Key_Return);  // Yes, the default button
+  ASSERT_TRUE(game->WaitFor([&] { return game->Program().state() == QProcess::NotRunning; }));
+  EXPECT_EQ(game->Program().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game->Program().exitCode(), 0);
+
+  TScoreList saved;
+  LoadScores(saved, std::filesystem::path(game->GameDir().toStdString()) / ScoreFileName);
+  EXPECT_EQ(saved.Cells[0].Name, "wayland");
+  EXPECT_EQ(saved.Cells[0].Score, score);
+  EXPECT_EQ(saved.Cells[1].Name, "nobody");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandPlayTest, ::testing::Values(1, 2),
