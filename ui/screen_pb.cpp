@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 TScreenPB::TPointerSource TScreenPB::PlatformPointerSource() {
   return QGuiApplication::platformName().startsWith("wayland") ? TPointerSource::Events
@@ -15,6 +16,7 @@ TScreenPB::TScreenPB(const QImage& backBuffer, QWidget* parent, TPointerSource p
     : QWidget(parent), backBuffer_(backBuffer), pointerSource_(pointerSource) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  if (parent) parent->window()->installEventFilter(this);
 }
 
 void TScreenPB::Present(const QRegion& changed) {
@@ -49,4 +51,17 @@ void TScreenPB::mouseMoveEvent(QMouseEvent* event) {
 
 void TScreenPB::enterEvent(QEnterEvent* event) { trackedPointer_ = event->position().toPoint(); }
 
-void TScreenPB::leaveEvent(QEvent*) { trackedPointer_.reset(); }
+void TScreenPB::leaveEvent(QEvent*) {
+  pointerBeforeLeave_ = trackedPointer_;
+  trackedPointer_.reset();
+  leftJustNow_ = true;
+  QTimer::singleShot(0, this, [this] { leftJustNow_ = false; });
+}
+
+// A modal dialog that opens sends the window a leave, and then blocks it, though the pointer
+// has not moved; when the dialog goes, nothing tells the window where the pointer is. So a leave
+// that comes with the block keeps the pointer where it was.
+bool TScreenPB::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked && leftJustNow_) trackedPointer_ = pointerBeforeLeave_;
+  return false;
+}

@@ -35,6 +35,7 @@ class TScreenPB : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   const QImage& backBuffer_;
@@ -43,4 +44,6 @@ class TScreenPB : public QWidget {
   bool painting_ = false;
   // Where the pointer was last seen, for platforms without a global pointer position.
   std::optional<QPoint> trackedPointer_;
+  std::optional<QPoint> pointerBeforeLeave_;
+  bool leftJustNow_ = false;  // a leave came in this round of the event loop
 };

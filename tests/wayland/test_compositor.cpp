@@ -97,6 +97,18 @@ void TTestCompositor::Release() {
   Send([](QWaylandSeat& seat) { seat.sendMouseReleaseEvent(Qt::LeftButton); });
 }
 
+void TTestCompositor::AskToResize(TWindow& window, QSize size) {
+  QList<QWaylandXdgToplevel::State> states;
+  if (window.Toplevel->activated()) states.append(QWaylandXdgToplevel::ActivatedState);
+  window.Toplevel->sendConfigure(size, states);
+  wl_display_flush_clients(compositor_.display());
+}
+
+void TTestCompositor::AskToClose(TWindow& window) {
+  window.Toplevel->sendClose();
+  wl_display_flush_clients(compositor_.display());
+}
+
 void TTestCompositor::GiveFocus(TWindow* window) {
   Send([window](QWaylandSeat& seat) {
     seat.setKeyboardFocus(window ? window->View->surface() : nullptr);

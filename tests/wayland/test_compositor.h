@@ -50,6 +50,12 @@ class TTestCompositor : public QObject {
   void Press();
   void Release();
 
+  // Asks the window to take `size` (as a tiling desktop would), keeping its activation.
+  void AskToResize(TWindow& window, QSize size);
+
+  // Asks the window to close, as the desktop's close button does.
+  void AskToClose(TWindow& window);
+
   // Keyboard: focus (which also sets the activated state), and keys by their Qt key code.
   void GiveFocus(TWindow* window);
   void Key(int qtKey);

@@ -147,6 +147,11 @@ TEST_P(WaylandPlayTest, WindowIsFixedInSizeAndDecorated) {
   const QSize surface = window.Picture.size() / GetParam();
   EXPECT_GT(surface.height(), 431 + 10);
   EXPECT_EQ(window.View->surface()->bufferScale(), GetParam());
+
+  game->Compositor().AskToResize(window, QSize(900, 700));
+  game->PointAtSquare({7, 5});  // so that a picture follows
+  ASSERT_TRUE(game->WaitForCommits(2));
+  EXPECT_EQ(window.Picture.size() / GetParam(), surface) << "the window took another size";
 }
 
 TEST_P(WaylandPlayTest, PointerMarksAndAnimatesTheGroupUnderIt) {
@@ -265,8 +270,8 @@ TEST_P(WaylandPlayTest, WholeGameEntersTheTableAndQuitSavesIt) {
     prompt = compositor.FindWindow("Bolvane");
     return prompt && prompt->Commits > 0 && prompt->Toplevel->activated();
   })) << "no name prompt";
-  EXPECT_FALSE(game->MainWindow().Toplevel->activated());
   EXPECT_EQ(prompt->Toplevel->parentToplevel(), game->MainWindow().Toplevel);
+  EXPECT_TRUE(game->WaitFor([&] { return !game->MainWindow().Toplevel->activated(); }));
   for (int key : {Qt::Key_W, Qt::Key_A, Qt::Key_Y, Qt::Key_L, Qt::Key_A, Qt::Key_N, Qt::Key_D})
     compositor.Key(key);
   compositor.Key(Qt::Key_Return);
@@ -287,6 +292,44 @@ TEST_P(WaylandPlayTest, WholeGameEntersTheTableAndQuitSavesIt) {
   EXPECT_EQ(saved.Cells[0].Name, "wayland");
   EXPECT_EQ(saved.Cells[0].Score, score);
   EXPECT_EQ(saved.Cells[1].Name, "nobody");
+}
+
+TEST_P(WaylandPlayTest, DialogsBelongToTheWindowAndPlayResumesAfterThem) {
+  TTestCompositor& compositor = game->Compositor();
+  TTestCompositor::TWindow& main = game->MainWindow();
+  const QPoint stone = game->Board().Groups().front().front();
+  game->PointAtSquare(stone);
+  ASSERT_TRUE(Animates(stone, 0));
+
+  // The desktop's close button: the quit question, placed by the compositor over its window.
+  compositor.AskToClose(main);
+  TTestCompositor::TWindow* question = nullptr;
+  ASSERT_TRUE(game->WaitFor([&] {
+    question = compositor.FindWindow("끝내기");
+    return question && question->Commits > 0 && question->Toplevel->activated();
+  })) << "no quit question";
+  EXPECT_EQ(question->Toplevel->parentToplevel(), main.Toplevel);
+  EXPECT_TRUE(game->WaitFor([&] { return !main.Toplevel->activated(); }));
+  ExpectStill("under the quit question");
+
+  // No: the game goes on where it was, with the pointer still resting on the board.
+  compositor.Key(Qt::Key_Escape);
+  ASSERT_TRUE(game->WaitFor([&] { return compositor.FindWindow("끝내기") == nullptr; }));
+  EXPECT_TRUE(game->WaitFor([&] { return main.Toplevel->activated(); }));
+  EXPECT_TRUE(Animates(stone, FrameAt(stone))) << "the animation does not resume after No";
+  EXPECT_EQ(game->Program().state(), QProcess::Running);
+
+  game->ClickAt(QPointF(573, 417));  // ...
+  TTestCompositor::TWindow* about = nullptr;
+  ASSERT_TRUE(game->WaitFor([&] {
+    about = compositor.FindWindow("Orimdal");
+    return about && about->Commits > 0 && about->Toplevel->activated();
+  })) << "no About box";
+  EXPECT_EQ(about->Toplevel->parentToplevel(), main.Toplevel);
+  compositor.Key(Qt::Key_Return);
+  EXPECT_TRUE(game->WaitFor([&] { return compositor.FindWindow("Orimdal") == nullptr; }));
+  game->PointAtSquare(stone);
+  EXPECT_TRUE(Animates(stone, FrameAt(stone))) << "the animation does not resume after the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandPlayTest, ::testing::Values(1, 2),
