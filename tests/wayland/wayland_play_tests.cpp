@@ -8,6 +8,7 @@
 #include <QWaylandView>
 #include <QWaylandXdgShell>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -97,35 +98,38 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
   }
 
   // Over about a second with the pointer resting: the group's stones advance one frame per
-  // tick, no other square changes.
+  // tick, no other square changes. A picture may carry two steps only when it came two ticks
+  // after the one before (the machine stalled).
   void ExpectOneFramePerTick(QPoint stone, const std::vector<QPoint>& group,
                              const TSeenBoard& before) {
-    int steps = 0, largestStep = 0, frame = FrameAt(stone);
-    std::string otherChange;
-    QElapsedTimer clock;
+    int steps = 0, frame = FrameAt(stone);
+    std::string fault;
+    QElapsedTimer clock, sinceLast;
     clock.start();
+    sinceLast.start();
     auto connection = QObject::connect(&game->Compositor(), &TTestCompositor::Committed, [&] {
       const TSeenBoard now = game->Board();
       const int step = (now.Frame(stone) - frame + FrameCount) % FrameCount;
+      const int ticksSinceLast =
+          std::max(1, int(std::lround(double(sinceLast.restart()) / TickMs)));
+      if (step > ticksSinceLast) fault = std::to_string(step) + " frames in one tick";
       frame = now.Frame(stone);
       steps += step;
-      largestStep = std::max(largestStep, step);
       for (int col = 0; col < BoardWidth; ++col)
         for (int row = 0; row < BoardHeight; ++row) {
           const QPoint square(col, row);
           if (Contains(group, square)) {
-            if (now.Frame(square) != frame) otherChange = "a stone of the group lags";
+            if (now.Frame(square) != frame) fault = "a stone of the group lags";
           } else if (now.Frame(square) != before.Frame(square) ||
                      now.Color(square) != before.Color(square)) {
-            otherChange = QString("square (%1, %2)").arg(col).arg(row).toStdString();
+            fault = QString("square (%1, %2) changed").arg(col).arg(row).toStdString();
           }
         }
     });
     game->LetTicksPass(15);
     QObject::disconnect(connection);
     const int ticks = int(clock.elapsed() / TickMs);
-    EXPECT_EQ(otherChange, "");
-    EXPECT_EQ(largestStep, 1);
+    EXPECT_EQ(fault, "");
     EXPECT_GE(steps, ticks / 3) << "in " << clock.elapsed() << " ms";
     EXPECT_LE(steps, ticks + 2) << "in " << clock.elapsed() << " ms";
   }
