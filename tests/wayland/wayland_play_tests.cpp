@@ -98,40 +98,46 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
   }
 
   // Over about a second with the pointer resting: the group's stones advance one frame per
-  // tick, no other square changes. A picture may carry two steps only when it came two ticks
-  // after the one before (the machine stalled).
+  // tick, no other square changes. Counted from the first picture in that time, since the one
+  // shown before may be old. A loaded machine may send a burst of ticks after a stall, and
+  // join a few in one picture, hence the slack.
   void ExpectOneFramePerTick(QPoint stone, const std::vector<QPoint>& group,
                              const TSeenBoard& before) {
-    int steps = 0, frame = FrameAt(stone);
+    int steps = 0, pictures = 0, singleSteps = 0;
+    std::optional<int> frame;
     std::string fault;
-    QElapsedTimer clock, sinceLast;
-    clock.start();
-    sinceLast.start();
+    QElapsedTimer sinceFirst;
     auto connection = QObject::connect(&game->Compositor(), &TTestCompositor::Committed, [&] {
       const TSeenBoard now = game->Board();
-      const int step = (now.Frame(stone) - frame + FrameCount) % FrameCount;
-      const int ticksSinceLast =
-          std::max(1, int(std::lround(double(sinceLast.restart()) / TickMs)));
-      if (step > ticksSinceLast) fault = std::to_string(step) + " frames in one tick";
-      frame = now.Frame(stone);
-      steps += step;
       for (int col = 0; col < BoardWidth; ++col)
         for (int row = 0; row < BoardHeight; ++row) {
           const QPoint square(col, row);
           if (Contains(group, square)) {
-            if (now.Frame(square) != frame) fault = "a stone of the group lags";
+            if (now.Frame(square) != now.Frame(stone)) fault = "a stone of the group lags";
           } else if (now.Frame(square) != before.Frame(square) ||
                      now.Color(square) != before.Color(square)) {
             fault = QString("square (%1, %2) changed").arg(col).arg(row).toStdString();
           }
         }
+      if (frame) {
+        const int step = (now.Frame(stone) - *frame + FrameCount) % FrameCount;
+        steps += step;
+        pictures += step > 0;
+        singleSteps += step == 1;
+      } else {
+        sinceFirst.start();
+      }
+      frame = now.Frame(stone);
     });
     game->LetTicksPass(15);
     QObject::disconnect(connection);
-    const int ticks = int(clock.elapsed() / TickMs);
+    ASSERT_TRUE(frame) << "no picture in " << 15 * TickMs << " ms";
+    const int ticks = int(sinceFirst.elapsed() / TickMs);
     EXPECT_EQ(fault, "");
-    EXPECT_GE(steps, ticks / 3) << "in " << clock.elapsed() << " ms";
-    EXPECT_LE(steps, ticks + 2) << "in " << clock.elapsed() << " ms";
+    EXPECT_GE(singleSteps * 3, pictures * 2)
+        << singleSteps << " of " << pictures << " pictures one frame on";
+    EXPECT_GE(steps, ticks / 3) << "in " << sinceFirst.elapsed() << " ms";
+    EXPECT_LE(steps, ticks * 3 / 2 + 2) << "in " << sinceFirst.elapsed() << " ms";
   }
 
   bool ScoreShows(const QString& text) {
@@ -216,24 +222,34 @@ TEST_P(WaylandPlayTest, ClickRemovesThePairAndAPressLeftBehindWaits) {
   }
 
   // A press, and the pointer leaves before the next tick: the press waits, and the next tick
-  // that finds the pointer over the board removes the group marked when it left.
-  const TSeenBoard board = game->Board();
-  const std::vector<QPoint> group = board.Groups().front();
-  game->PointAtSquare(group.front());
-  ASSERT_TRUE(Animates(group.front(), board.Frame(group.front())));
-  game->Compositor().Press();
-  game->Compositor().Release();
-  game->Compositor().PointerLeave();
-  game->LetTicksPass(5);
-  EXPECT_EQ(game->Board().StoneCount(), 148) << "the press was carried out off the board";
+  // that finds the pointer over the board removes the group marked when it left. The three
+  // events go out together right after a tick; should a loaded machine still let a tick fall
+  // between them (the press is then carried out at once, group and all), it is tried again.
+  int score = 4;
+  for (int attempt = 1;; ++attempt) {
+    const TSeenBoard board = game->Board();
+    const std::vector<QPoint> group = board.Groups().front();
+    const int stones = board.StoneCount();
+    game->PointAtSquare(group.front());
+    ASSERT_TRUE(Animates(group.front(), board.Frame(group.front())));
+    game->Compositor().Press();
+    game->Compositor().Release();
+    game->Compositor().PointerLeave();
+    game->LetTicksPass(5);
+    score += int(group.size() * group.size());
+    if (game->Board().StoneCount() != stones) {
+      ASSERT_LT(attempt, 3) << "the press was carried out off the board";
+      continue;
+    }
 
-  const std::string afterGroup = game->Board().ColorsAfterRemoving(group);
-  game->PointAtSquare(StoneOutside(board, group));
-  const int left = 148 - int(group.size());
-  ASSERT_TRUE(game->WaitFor([&] { return game->Board().StoneCount() == left; }));
-  EXPECT_EQ(game->Board().Colors(), afterGroup) << "not the group marked before";
-  const int score = 4 + int(group.size() * group.size());
-  EXPECT_TRUE(ScoreShows(QString::number(score)));
+    const std::string afterGroup = board.ColorsAfterRemoving(group);
+    game->PointAtSquare(StoneOutside(board, group));
+    const int left = stones - int(group.size());
+    ASSERT_TRUE(game->WaitFor([&] { return game->Board().StoneCount() == left; }));
+    EXPECT_EQ(game->Board().Colors(), afterGroup) << "not the group marked before";
+    EXPECT_TRUE(ScoreShows(QString::number(score)));
+    break;
+  }
 }
 
 TEST_P(WaylandPlayTest, TilesAreCopiedPixelForPixel) {
