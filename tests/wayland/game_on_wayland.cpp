@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* SocketName = "wayland-bolvane-test";
 constexpr const char* MainTitle = "Bolvane - 97년 12월. Orimdal!";
 constexpr int TickMs = 70;
 const QRect ScoreLabelRect(237, 406, 126, 21);
@@ -37,15 +36,16 @@ TGameOnWayland::TGameOnWayland(const QString& programDir, int scale, const TScor
   SaveScores(scores, std::filesystem::path(GameDir().toStdString()) / ScoreFileName);
   tileSheet_ = LoadTileSheet(QDir(GameDir()).filePath("stone.bll"));
 
-  // The compositor makes its socket in this process's runtime folder.
+  // The compositor makes its socket in this process's runtime folder, named after the folder.
   qputenv("XDG_RUNTIME_DIR", dir.filePath("runtime").toUtf8());
-  compositor_ = std::make_unique<TTestCompositor>(SocketName, scale);
+  const QString socketName = "wayland-" + dir.dirName();
+  compositor_ = std::make_unique<TTestCompositor>(socketName, scale);
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XDG_DATA_HOME"})
     env.remove(name);
   env.insert("QT_QPA_PLATFORM", "wayland");
-  env.insert("WAYLAND_DISPLAY", SocketName);
+  env.insert("WAYLAND_DISPLAY", socketName);
   env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
   env.insert("HOME", dir.filePath("home"));
   program_.setProcessEnvironment(env);

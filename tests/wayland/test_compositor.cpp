@@ -7,7 +7,6 @@
 #include <QWaylandSurface>
 #include <QWaylandView>
 #include <QWaylandXdgShell>
-#include <algorithm>
 
 namespace {
 
@@ -32,7 +31,13 @@ TTestCompositor::TTestCompositor(const QString& socketName, int scale) : scale_(
   compositor_.create();
 }
 
-TTestCompositor::~TTestCompositor() = default;
+TTestCompositor::~TTestCompositor() {
+  // The compositor's end destroys the surfaces still open; the windows are gone by then.
+  for (const auto& window : windows_) {
+    disconnect(window->XdgSurface, nullptr, this, nullptr);
+    if (window->View->surface()) disconnect(window->View->surface(), nullptr, this, nullptr);
+  }
+}
 
 TTestCompositor::TWindow* TTestCompositor::FindWindow(const QString& title) const {
   for (const auto& window : windows_)
@@ -75,10 +80,12 @@ void TTestCompositor::DropWindow(TWindow* window) {
   if (hadFocus && !windows_.empty()) GiveFocus(windows_.back().get());
 }
 
-// Input events wait in the clients' queues until the next flush; the test wants them sent now.
+// Events wait in the clients' queues until the next flush; the test wants them sent now.
+void TTestCompositor::Flush() { wl_display_flush_clients(compositor_.display()); }
+
 void TTestCompositor::Send(const std::function<void(QWaylandSeat&)>& input) {
   input(*compositor_.defaultSeat());
-  wl_display_flush_clients(compositor_.display());
+  Flush();
 }
 
 void TTestCompositor::MovePointer(TWindow& window, QPointF position) {
@@ -101,12 +108,12 @@ void TTestCompositor::AskToResize(TWindow& window, QSize size) {
   QList<QWaylandXdgToplevel::State> states;
   if (window.Toplevel->activated()) states.append(QWaylandXdgToplevel::ActivatedState);
   window.Toplevel->sendConfigure(size, states);
-  wl_display_flush_clients(compositor_.display());
+  Flush();
 }
 
 void TTestCompositor::AskToClose(TWindow& window) {
   window.Toplevel->sendClose();
-  wl_display_flush_clients(compositor_.display());
+  Flush();
 }
 
 void TTestCompositor::GiveFocus(TWindow* window) {
@@ -115,15 +122,9 @@ void TTestCompositor::GiveFocus(TWindow* window) {
   });
 }
 
-void TTestCompositor::KeyDown(int qtKey) {
-  Send([qtKey](QWaylandSeat& seat) { seat.sendKeyEvent(qtKey, true); });
-}
-
-void TTestCompositor::KeyUp(int qtKey) {
-  Send([qtKey](QWaylandSeat& seat) { seat.sendKeyEvent(qtKey, false); });
-}
-
 void TTestCompositor::Key(int qtKey) {
-  KeyDown(qtKey);
-  KeyUp(qtKey);
+  Send([qtKey](QWaylandSeat& seat) {
+    seat.sendKeyEvent(qtKey, true);
+    seat.sendKeyEvent(qtKey, false);
+  });
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
 #include <QObject>
 #include <QPointF>
-#include <QRect>
+#include <QSize>
 #include <QWaylandCompositor>
 #include <QWindow>
 #include <functional>
@@ -40,8 +39,7 @@ class TTestCompositor : public QObject {
 
   int Scale() const { return scale_; }
 
-  // Toplevel windows in the order they appeared; closed ones are dropped.
-  const std::vector<std::unique_ptr<TWindow>>& Windows() const { return windows_; }
+  // The open toplevel window with this title, if any.
   TWindow* FindWindow(const QString& title) const;
 
   // Pointer input, in surface coordinates of `window` (logical pixels).
@@ -58,9 +56,7 @@ class TTestCompositor : public QObject {
 
   // Keyboard: focus (which also sets the activated state), and keys by their Qt key code.
   void GiveFocus(TWindow* window);
-  void Key(int qtKey);
-  void KeyDown(int qtKey);
-  void KeyUp(int qtKey);
+  void Key(int qtKey);  // pressed and released
 
  signals:
   void Committed(TWindow* window);
@@ -69,6 +65,7 @@ class TTestCompositor : public QObject {
   void AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurface* xdgSurface);
   void TakeBuffer(TWindow* window);
   void DropWindow(TWindow* window);
+  void Flush();
   void Send(const std::function<void(QWaylandSeat&)>& input);
 
   const int scale_;
@@ -76,5 +73,5 @@ class TTestCompositor : public QObject {
   QWaylandCompositor compositor_;
   QWaylandXdgShell* shell_;
   QWaylandOutput* output_;
-  std::vector<std::unique_ptr<TWindow>> windows_;
+  std::vector<std::unique_ptr<TWindow>> windows_;  // in the order they appeared
 };

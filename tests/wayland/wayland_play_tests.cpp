@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QWaylandSurface>
 #include <QWaylandView>
 #include <QWaylandXdgShell>
@@ -14,7 +13,6 @@
 #include <optional>
 
 #include "game/cell.h"
-
 #include "scores/score_file.h"
 #include "tests/wayland/game_on_wayland.h"
 
@@ -169,7 +167,7 @@ TEST_P(WaylandPlayTest, PointerMarksAndAnimatesTheGroupUnderIt) {
   ASSERT_FALSE(pair.Stones.empty());
   const QPoint stone = pair.Stone;
 
-  // No pointer event yet: the ticks mark nothing.
+  // The pointer has not been over the board yet: the ticks mark nothing.
   ExpectStill("before any pointer event");
 
   // The hit test is one pixel right of and below the drawn tiles, as on X11: the stone's own
