@@ -270,7 +270,8 @@ TEST_P(WaylandPlayTest, WholeGameEntersTheTableAndQuitSavesIt) {
   for (std::vector<std::vector<QPoint>> groups; !(groups = game->Board().Groups()).empty();) {
     const std::vector<QPoint>& group = groups.front();
     const int stones = game->Board().StoneCount();
-    const QPoint target = group.front();
+    // Not (0, 0), where the first ticks take the pointer as having been all along.
+    const QPoint target = group.back();
     game->PointAtSquare(target);
     ASSERT_TRUE(Animates(target, FrameAt(target)));
     game->Compositor().Press();
@@ -315,7 +316,7 @@ TEST_P(WaylandPlayTest, WholeGameEntersTheTableAndQuitSavesIt) {
 TEST_P(WaylandPlayTest, DialogsBelongToTheWindowAndPlayResumesAfterThem) {
   TTestCompositor& compositor = game->Compositor();
   TTestCompositor::TWindow& main = game->MainWindow();
-  const QPoint stone = game->Board().Groups().front().front();
+  const QPoint stone = game->Board().Groups().front().back();  // not (0, 0), as above
   game->PointAtSquare(stone);
   ASSERT_TRUE(Animates(stone, 0));
 
