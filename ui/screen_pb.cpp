@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <utility>
 
 #include "ui/flag_scope.h"
@@ -20,6 +21,7 @@ TScreenPB::TScreenPB(const QImage& backBuffer, QWidget* parent, TPointerSource p
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  if (parent) parent->window()->installEventFilter(this);
 }
 
 void TScreenPB::Present(const QRegion& changed) {
@@ -67,7 +69,12 @@ void TScreenPB::mouseMoveEvent(QMouseEvent* event) {
 
 void TScreenPB::enterEvent(QEnterEvent* event) { trackedPointer_ = event->position().toPoint(); }
 
-void TScreenPB::leaveEvent(QEvent*) { trackedPointer_.reset(); }
+void TScreenPB::leaveEvent(QEvent*) {
+  pointerBeforeLeave_ = trackedPointer_;
+  trackedPointer_.reset();
+  leftJustNow_ = true;
+  QTimer::singleShot(0, this, [this] { leftJustNow_ = false; });
+}
 
 namespace {
 
@@ -104,4 +111,12 @@ void TScreenPB::keyPressEvent(QKeyEvent* event) {
     emit ArrowKey(*direction);
   else
     emit PressKey();
+}
+
+// A modal dialog that opens sends the window a leave, and then blocks it, though the pointer
+// has not moved; when the dialog goes, nothing tells the window where the pointer is. So a leave
+// that comes with the block keeps the pointer where it was.
+bool TScreenPB::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked && leftJustNow_) trackedPointer_ = pointerBeforeLeave_;
+  return false;
 }

@@ -52,6 +52,7 @@ class TScreenPB : public QWidget {
   // The board shows no focus, so taking or losing it asks for no paint.
   void focusInEvent(QFocusEvent*) override {}
   void focusOutEvent(QFocusEvent*) override {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   const QImage& backBuffer_;
@@ -64,4 +65,6 @@ class TScreenPB : public QWidget {
   std::optional<QPoint> trackedPointer_;
   // Where the mouse rested when a key was last pressed; a move event there is no real move.
   std::optional<QPoint> mouseAtKey_;
+  std::optional<QPoint> pointerBeforeLeave_;
+  bool leftJustNow_ = false;  // a leave came in this round of the event loop
 };

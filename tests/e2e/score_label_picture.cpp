@@ -5,10 +5,13 @@
 
 #include "ui/main_form.h"
 
-QImage ScoreLabelPicture(const QString& appDir, const QString& text) {
+QImage ScoreLabelPicture(const QString& appDir, const QString& text, int scale) {
   TMainForm form(appDir);
   form.show();
   QApplication::processEvents();
   form.ScoreLabel->setText(text);
-  return form.ScoreLabel->grab().toImage();
+  QImage picture(form.ScoreLabel->size() * scale, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
+  form.ScoreLabel->render(&picture);
+  return picture;
 }

@@ -5,5 +5,5 @@
 
 // The score display exactly as the main window draws it when it shows `text`: a main window of
 // its own is made in `appDir` (which must hold the tile sheet, and gets the score file), shown,
-// and its label grabbed. Needs a QApplication.
-QImage ScoreLabelPicture(const QString& appDir, const QString& text);
+// and its label drawn, at `scale` device pixels a pixel. Needs a QApplication.
+QImage ScoreLabelPicture(const QString& appDir, const QString& text, int scale = 1);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <string>
+#include <vector>
+
+#include "game/board.h"
+
+// A board as read off the screen: the colour and frame each square shows.
+class TSeenBoard {
+ public:
+  // `picture` is the board area in logical pixels, its corner at (0, 0).
+  TSeenBoard(const QImage& picture, const QImage& tileSheet);
+
+  const std::string& Text() const { return text_; }
+  // False when some square copies no tile and is not black (the score table over the board).
+  bool AllSquaresKnown() const;
+  int StoneCount() const;
+  int Color(QPoint square) const { return board_[square.x()][square.y()].Color; }
+  int Frame(QPoint square) const { return board_[square.x()][square.y()].Frame; }
+  // The squares of the group that the game would mark at `square`, empty on an empty square.
+  std::vector<QPoint> GroupAt(QPoint square) const;
+  // The colours one letter a square, row by row: 'A'.. for colours 0.., '.' for empty.
+  std::string Colors() const;
+  // The colours as they would be after removing `group` and settling.
+  std::string ColorsAfterRemoving(const std::vector<QPoint>& group) const;
+  // Every group of at least two stones, largest first.
+  std::vector<std::vector<QPoint>> Groups() const;
+
+ private:
+  static std::string ColorsOf(const TBoard& board);
+
+  std::string text_;
+  TBoard board_;
+  bool allKnown_ = true;
+};

@@ -1,0 +1,130 @@
+#include "tests/wayland/test_compositor.h"
+
+#include <wayland-server-core.h>
+#include <QWaylandOutput>
+#include <QWaylandOutputMode>
+#include <QWaylandSeat>
+#include <QWaylandSurface>
+#include <QWaylandView>
+#include <QWaylandXdgShell>
+
+namespace {
+
+constexpr QSize ScreenSize(1280, 1024);
+
+}  // namespace
+
+TTestCompositor::TTestCompositor(const QString& socketName, int scale) : scale_(scale) {
+  compositor_.setSocketName(socketName.toUtf8());
+  // Shared memory only: there is no GPU, and the test reads the pixels back.
+  compositor_.setUseHardwareIntegrationExtension(false);
+  shell_ = new QWaylandXdgShell(&compositor_);
+  outputWindow_.resize(ScreenSize);
+  output_ = new QWaylandOutput(&compositor_, &outputWindow_);
+  output_->setSizeFollowsWindow(false);
+  const QWaylandOutputMode mode(ScreenSize * scale, 60000);
+  output_->addMode(mode, true);
+  output_->setCurrentMode(mode);
+  output_->setScaleFactor(scale);
+  compositor_.setDefaultOutput(output_);
+  connect(shell_, &QWaylandXdgShell::toplevelCreated, this, &TTestCompositor::AddToplevel);
+  compositor_.create();
+}
+
+TTestCompositor::~TTestCompositor() {
+  // The compositor's end destroys the surfaces still open; the windows are gone by then.
+  for (const auto& window : windows_) {
+    disconnect(window->XdgSurface, nullptr, this, nullptr);
+    if (window->View->surface()) disconnect(window->View->surface(), nullptr, this, nullptr);
+  }
+}
+
+TTestCompositor::TWindow* TTestCompositor::FindWindow(const QString& title) const {
+  for (const auto& window : windows_)
+    if (window->Toplevel->title() == title) return window.get();
+  return nullptr;
+}
+
+void TTestCompositor::AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurface* xdgSurface) {
+  auto window = std::make_unique<TWindow>();
+  window->XdgSurface = xdgSurface;
+  window->Toplevel = toplevel;
+  window->View = std::make_unique<QWaylandView>();
+  window->View->setSurface(xdgSurface->surface());
+  window->View->setOutput(output_);
+  TWindow* added = window.get();
+  windows_.push_back(std::move(window));
+  QWaylandSurface* surface = xdgSurface->surface();
+  connect(surface, &QWaylandSurface::redraw, this, [this, added] { TakeBuffer(added); });
+  connect(xdgSurface, &QObject::destroyed, this, [this, added] { DropWindow(added); });
+  GiveFocus(added);
+}
+
+void TTestCompositor::TakeBuffer(TWindow* window) {
+  window->View->advance();
+  const QImage image = window->View->currentBuffer().image();
+  if (!image.isNull()) {
+    window->Picture = image.convertToFormat(QImage::Format_RGB32);
+    ++window->Commits;
+  }
+  QWaylandSurface* surface = window->View->surface();
+  surface->frameStarted();
+  surface->sendFrameCallbacks();
+  emit Committed(window);
+}
+
+void TTestCompositor::DropWindow(TWindow* window) {
+  const bool hadFocus = compositor_.defaultSeat()->keyboardFocus() == window->View->surface();
+  std::erase_if(windows_, [window](const auto& w) { return w.get() == window; });
+  // Like a desktop, give the keyboard back to the window below.
+  if (hadFocus && !windows_.empty()) GiveFocus(windows_.back().get());
+}
+
+// Events wait in the clients' queues until the next flush; the test wants them sent now.
+void TTestCompositor::Flush() { wl_display_flush_clients(compositor_.display()); }
+
+void TTestCompositor::Send(const std::function<void(QWaylandSeat&)>& input) {
+  input(*compositor_.defaultSeat());
+  Flush();
+}
+
+void TTestCompositor::MovePointer(TWindow& window, QPointF position) {
+  Send([&](QWaylandSeat& seat) { seat.sendMouseMoveEvent(window.View.get(), position, position); });
+}
+
+void TTestCompositor::PointerLeave() {
+  Send([](QWaylandSeat& seat) { seat.setMouseFocus(nullptr); });
+}
+
+void TTestCompositor::Press() {
+  Send([](QWaylandSeat& seat) { seat.sendMousePressEvent(Qt::LeftButton); });
+}
+
+void TTestCompositor::Release() {
+  Send([](QWaylandSeat& seat) { seat.sendMouseReleaseEvent(Qt::LeftButton); });
+}
+
+void TTestCompositor::AskToResize(TWindow& window, QSize size) {
+  QList<QWaylandXdgToplevel::State> states;
+  if (window.Toplevel->activated()) states.append(QWaylandXdgToplevel::ActivatedState);
+  window.Toplevel->sendConfigure(size, states);
+  Flush();
+}
+
+void TTestCompositor::AskToClose(TWindow& window) {
+  window.Toplevel->sendClose();
+  Flush();
+}
+
+void TTestCompositor::GiveFocus(TWindow* window) {
+  Send([window](QWaylandSeat& seat) {
+    seat.setKeyboardFocus(window ? window->View->surface() : nullptr);
+  });
+}
+
+void TTestCompositor::Key(int qtKey) {
+  Send([qtKey](QWaylandSeat& seat) {
+    seat.sendKeyEvent(qtKey, true);
+    seat.sendKeyEvent(qtKey, false);
+  });
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QSize>
+#include <QWaylandCompositor>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWaylandOutput;
+class QWaylandSeat;
+class QWaylandSurface;
+class QWaylandView;
+class QWaylandXdgShell;
+class QWaylandXdgSurface;
+class QWaylandXdgToplevel;
+
+// A Wayland compositor for tests: one output, one seat, xdg-shell windows. It draws nothing and
+// needs no screen; it keeps the last picture each window sent, gives new windows the keyboard
+// (which activates them) and sends pointer and key input on the test's command.
+class TTestCompositor : public QObject {
+  Q_OBJECT
+
+ public:
+  struct TWindow {
+    QWaylandXdgSurface* XdgSurface = nullptr;
+    QWaylandXdgToplevel* Toplevel = nullptr;
+    std::unique_ptr<QWaylandView> View;
+    QImage Picture;   // the last committed buffer, in buffer pixels
+    int Commits = 0;  // buffers committed so far
+  };
+
+  // The socket is made in $XDG_RUNTIME_DIR; `scale` is the output's scale factor.
+  TTestCompositor(const QString& socketName, int scale);
+  ~TTestCompositor() override;
+
+  int Scale() const { return scale_; }
+
+  // The open toplevel window with this title, if any.
+  TWindow* FindWindow(const QString& title) const;
+
+  // Pointer input, in surface coordinates of `window` (logical pixels).
+  void MovePointer(TWindow& window, QPointF position);
+  void PointerLeave();
+  void Press();
+  void Release();
+
+  // Asks the window to take `size` (as a tiling desktop would), keeping its activation.
+  void AskToResize(TWindow& window, QSize size);
+
+  // Asks the window to close, as the desktop's close button does.
+  void AskToClose(TWindow& window);
+
+  // Keyboard: focus (which also sets the activated state), and keys by their Qt key code.
+  void GiveFocus(TWindow* window);
+  void Key(int qtKey);  // pressed and released
+
+ signals:
+  void Committed(TWindow* window);
+
+ private:
+  void AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurface* xdgSurface);
+  void TakeBuffer(TWindow* window);
+  void DropWindow(TWindow* window);
+  void Flush();
+  void Send(const std::function<void(QWaylandSeat&)>& input);
+
+  const int scale_;
+  QWindow outputWindow_;
+  QWaylandCompositor compositor_;
+  QWaylandXdgShell* shell_;
+  QWaylandOutput* output_;
+  std::vector<std::unique_ptr<TWindow>> windows_;  // in the order they appeared
+};
