@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "scores/line_encoding.h"
 #include "scores/text_encoding.h"
 
 namespace {
@@ -71,23 +72,27 @@ std::string EncodeValue(std::string_view value) {
 
 }  // namespace
 
-TIniText::TIniText(std::string_view utf8) {
-  if (utf8.starts_with(Utf8Bom)) {
+TIniText::TIniText(std::string_view bytes) {
+  if (bytes.starts_with(Utf8Bom)) {
     HasBom = true;
-    utf8.remove_prefix(Utf8Bom.size());
+    bytes.remove_prefix(Utf8Bom.size());
   }
-  while (!utf8.empty()) {
-    const auto lineFeed = utf8.find('\n');
+  TEncodingVote vote;
+  while (!bytes.empty()) {
+    const auto lineFeed = bytes.find('\n');
     if (lineFeed == std::string_view::npos) {
-      Lines.push_back({std::string(utf8), ""});
+      Lines.push_back({std::string(bytes), ""});
+      vote.Count(bytes);
       break;
     }
-    std::string_view text = utf8.substr(0, lineFeed);
+    std::string_view text = bytes.substr(0, lineFeed);
     const bool crlf = text.ends_with('\r');
     if (crlf) text.remove_suffix(1);
     Lines.push_back({std::string(text), crlf ? "\r\n" : "\n"});
-    utf8.remove_prefix(lineFeed + 1);
+    vote.Count(text);
+    bytes.remove_prefix(lineFeed + 1);
   }
+  Encoding = vote.Result();
   if (!Lines.empty() && !Lines.front().Ending.empty()) NewLine = Lines.front().Ending;
 }
 
@@ -96,13 +101,16 @@ std::optional<std::string> TIniText::ReadString(std::string_view section,
   const std::optional<std::size_t> index = FindKey(section, key);
   if (!index) return std::nullopt;
   const std::string_view line = Lines[*index].Text;
-  const std::string_view value = Unquote(Trim(line.substr(ParseLine(line).ValueStart)));
+  const std::string_view bytes = Unquote(Trim(line.substr(ParseLine(line).ValueStart)));
+  const std::string value = DecodeText(bytes, LineEncoding(line, Encoding));
   return std::string(FirstChars(value, MaxValueLength));
 }
 
 void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string encoded = EncodeValue(value);
+  const std::string encoded = EncodeText(EncodeValue(value), Encoding);
   if (const std::optional<std::size_t> index = FindKey(section, key)) {
+    // A line that already reads as the value stays as it is, byte for byte.
+    if (ReadString(section, key) == PrintableValue(value)) return;
     std::string& line = Lines[*index].Text;
     line = line.substr(0, ParseLine(line).ValueStart) + encoded;
     return;

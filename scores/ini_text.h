@@ -6,18 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "scores/line_encoding.h"
+
 // The text of an initialization file: "[section]" lines, "key=value" lines and comment lines
-// starting with ';'. Reading follows the classic profile-file rules: names match regardless of
-// case, white space around keys and values is ignored, one pair of matching quotes around a
-// value is taken off. Writing changes only the line of the key written and keeps every other
-// line, and each line's ending, as it was.
+// starting with ';'. It holds the file's bytes; values are decoded line by line and written in
+// the file's encoding (see line_encoding.h). Reading follows the classic profile-file rules:
+// names match regardless of case, white space around keys and values is ignored, one pair of
+// matching quotes around a value is taken off. Writing changes only the line of a key written
+// with a new value and keeps every other line, byte for byte with its ending, as it was.
 class TIniText {
  public:
   // The most characters a value reads as.
   static constexpr std::size_t MaxValueLength = 1023;
 
   TIniText() = default;
-  explicit TIniText(std::string_view utf8);
+  explicit TIniText(std::string_view bytes);
 
   std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
 
@@ -32,7 +35,7 @@ class TIniText {
 
  private:
   struct TLine {
-    std::string Text;
+    std::string Text;    // the bytes as read or written
     std::string Ending;  // "\n", "\r\n", or empty on a last line that has none
   };
 
@@ -42,6 +45,7 @@ class TIniText {
   void InsertLine(std::size_t index, std::string text);
 
   bool HasBom = false;
+  TTextEncoding Encoding = TTextEncoding::Utf8;  // as read, so the same for every write
   std::string NewLine = "\n";
   std::vector<TLine> Lines;
 };

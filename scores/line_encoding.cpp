@@ -1,0 +1,50 @@
+#include "scores/line_encoding.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "scores/text_encoding.h"
+
+namespace {
+
+bool IsAscii(std::string_view bytes) {
+  return std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+void TEncodingVote::Count(std::string_view line) {
+  if (IsAscii(line)) return;
+  const bool utf8 = IsValidUtf8(line);
+  const bool cp949 = IsValidCp949(line);
+  if (cp949 && !utf8) ++Cp949Lines;
+  if (utf8 && !cp949 && Utf8ToCp949(line)) ++Utf8Lines;
+}
+
+TTextEncoding TEncodingVote::Result() const {
+  return Cp949Lines > Utf8Lines ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
+}
+
+TTextEncoding LineEncoding(std::string_view line, TTextEncoding file) {
+  if (IsValidUtf8(line)) {
+    const bool alsoCp949 = file == TTextEncoding::Cp949 && !IsAscii(line) && IsValidCp949(line);
+    return alsoCp949 ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
+  }
+  const std::size_t cp949Faults = DecodeCp949(line).Faults;
+  if (cp949Faults == 0) return TTextEncoding::Cp949;
+  const std::size_t utf8Faults = DecodeUtf8(line).Faults;
+  if (utf8Faults == cp949Faults) return file;
+  return utf8Faults < cp949Faults ? TTextEncoding::Utf8 : TTextEncoding::Cp949;
+}
+
+std::string DecodeText(std::string_view bytes, TTextEncoding encoding) {
+  return encoding == TTextEncoding::Cp949 ? DecodeCp949(bytes).Utf8 : DecodeUtf8(bytes).Utf8;
+}
+
+std::string EncodeText(std::string_view utf8, TTextEncoding file) {
+  if (file == TTextEncoding::Cp949) {
+    if (std::optional<std::string> cp949 = Utf8ToCp949(utf8)) return std::move(*cp949);
+  }
+  return std::string(utf8);
+}
