@@ -1,6 +1,5 @@
 #include "scores/ini_text.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "scores/line_encoding.h"
@@ -35,30 +34,13 @@ std::string_view FirstChars(std::string_view text, std::size_t count) {
   return text.substr(0, length);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  };
-  return std::ranges::equal(a, b, {}, lower, lower);
-}
-
-struct TLineParts {
-  enum class TKind { Other, Section, Key };
-  TKind Kind = TKind::Other;
-  std::string_view Name;
-  std::size_t ValueStart = 0;  // key lines: just past the '='
-};
-
-TLineParts ParseLine(std::string_view line) {
-  const std::string_view content = Trim(line);
-  if (content.starts_with(';')) return {};
-  if (content.starts_with('[')) {
-    if (const auto close = content.rfind(']'); close != std::string_view::npos)
-      return {TLineParts::TKind::Section, Trim(content.substr(1, close - 1))};
+// Names match regardless of the case of ASCII letters.
+std::string NameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  const auto equals = line.find('=');
-  if (equals == std::string_view::npos) return {};
-  return {TLineParts::TKind::Key, Trim(line.substr(0, equals)), equals + 1};
+  return key;
 }
 
 // Quotes keep white space at either end and a leading quote that reading would take off.
@@ -72,6 +54,21 @@ std::string EncodeValue(std::string_view value) {
 
 }  // namespace
 
+TIniText::TLine::TLine(std::string text, std::string ending)
+    : Text(std::move(text)), Ending(std::move(ending)) {
+  const std::string_view line = Text;
+  const std::string_view content = Trim(line);
+  if (content.starts_with(';')) return;
+  if (const auto close = content.rfind(']'); content.starts_with('[') && close != content.npos) {
+    Kind = TKind::Section;
+    Name = NameKey(Trim(content.substr(1, close - 1)));
+  } else if (const auto equals = line.find('='); equals != line.npos) {
+    Kind = TKind::Key;
+    Name = NameKey(Trim(line.substr(0, equals)));
+    ValueStart = equals + 1;
+  }
+}
+
 TIniText::TIniText(std::string_view bytes) {
   if (bytes.starts_with(Utf8Bom)) {
     HasBom = true;
@@ -81,14 +78,14 @@ TIniText::TIniText(std::string_view bytes) {
   while (!bytes.empty()) {
     const auto lineFeed = bytes.find('\n');
     if (lineFeed == std::string_view::npos) {
-      Lines.push_back({std::string(bytes), ""});
+      Lines.emplace_back(std::string(bytes), "");
       vote.Count(bytes);
       break;
     }
     std::string_view text = bytes.substr(0, lineFeed);
     const bool crlf = text.ends_with('\r');
     if (crlf) text.remove_suffix(1);
-    Lines.push_back({std::string(text), crlf ? "\r\n" : "\n"});
+    Lines.emplace_back(std::string(text), crlf ? "\r\n" : "\n");
     vote.Count(text);
     bytes.remove_prefix(lineFeed + 1);
   }
@@ -100,29 +97,28 @@ std::optional<std::string> TIniText::ReadString(std::string_view section,
                                                 std::string_view key) const {
   const std::optional<std::size_t> index = FindKey(section, key);
   if (!index) return std::nullopt;
-  const std::string_view line = Lines[*index].Text;
-  const std::string_view bytes = Unquote(Trim(line.substr(ParseLine(line).ValueStart)));
-  const std::string value = DecodeText(bytes, LineEncoding(line, Encoding));
-  return std::string(FirstChars(value, MaxValueLength));
+  return ValueAt(*index);
 }
 
 void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string encoded = EncodeText(EncodeValue(value), Encoding);
   if (const std::optional<std::size_t> index = FindKey(section, key)) {
     // A line that already reads as the value stays as it is, byte for byte.
-    if (ReadString(section, key) == PrintableValue(value)) return;
-    std::string& line = Lines[*index].Text;
-    line = line.substr(0, ParseLine(line).ValueStart) + encoded;
+    if (ValueAt(*index) == PrintableValue(value)) return;
+    TLine& line = Lines[*index];
+    line = TLine(line.Text.substr(0, line.ValueStart) + EncodeText(EncodeValue(value), Encoding),
+                 std::move(line.Ending));
     return;
   }
-  std::string keyLine = std::string(key) + "=" + encoded;
+  std::string keyLine = std::string(key) + "=" + EncodeText(EncodeValue(value), Encoding);
+  std::size_t at = Lines.size();
   if (const std::optional<std::size_t> header = FindSection(section)) {
-    InsertLine(EndOfSection(*header), std::move(keyLine));
-    return;
+    at = EndOfSection(*header);
+  } else {
+    if (!Lines.empty() && !Trim(Lines.back().Text).empty()) InsertLine(Lines.size(), "");
+    InsertLine(Lines.size(), "[" + std::string(section) + "]");
+    at = Lines.size();
   }
-  if (!Lines.empty() && !Trim(Lines.back().Text).empty()) InsertLine(Lines.size(), "");
-  InsertLine(Lines.size(), "[" + std::string(section) + "]");
-  InsertLine(Lines.size(), std::move(keyLine));
+  InsertLine(at, std::move(keyLine));
 }
 
 std::string TIniText::Text() const {
@@ -131,21 +127,30 @@ std::string TIniText::Text() const {
   return text;
 }
 
+std::string TIniText::ValueAt(std::size_t index) const {
+  const TLine& line = Lines[index];
+  const std::string_view bytes = Unquote(Trim(std::string_view(line.Text).substr(line.ValueStart)));
+  const std::string value = DecodeText(bytes, LineEncoding(line.Text, Encoding));
+  return std::string(FirstChars(value, MaxValueLength));
+}
+
 std::optional<std::size_t> TIniText::FindSection(std::string_view section) const {
+  const std::string name = NameKey(section);
   for (std::size_t i = 0; i < Lines.size(); ++i) {
-    const TLineParts parts = ParseLine(Lines[i].Text);
-    if (parts.Kind == TLineParts::TKind::Section && SameName(parts.Name, section)) return i;
+    if (Lines[i].Kind == TKind::Section && Lines[i].Name == name) return i;
   }
   return std::nullopt;
 }
 
-// A section may appear more than once; the first matching key counts.
+// A section may appear more than once; the first matching key counts. Keys before the first
+// section belong to none.
 std::optional<std::size_t> TIniText::FindKey(std::string_view section, std::string_view key) const {
+  const std::string sectionName = NameKey(section);
+  const std::string keyName = NameKey(key);
   bool inSection = false;
   for (std::size_t i = 0; i < Lines.size(); ++i) {
-    const TLineParts parts = ParseLine(Lines[i].Text);
-    if (parts.Kind == TLineParts::TKind::Section) inSection = SameName(parts.Name, section);
-    if (parts.Kind == TLineParts::TKind::Key && inSection && SameName(parts.Name, key)) return i;
+    if (Lines[i].Kind == TKind::Section) inSection = Lines[i].Name == sectionName;
+    if (Lines[i].Kind == TKind::Key && inSection && Lines[i].Name == keyName) return i;
   }
   return std::nullopt;
 }
@@ -154,17 +159,15 @@ std::optional<std::size_t> TIniText::FindKey(std::string_view section, std::stri
 // section stay in front of the next one.
 std::size_t TIniText::EndOfSection(std::size_t header) const {
   std::size_t end = header + 1;
-  for (std::size_t i = header + 1; i < Lines.size(); ++i) {
-    const TLineParts parts = ParseLine(Lines[i].Text);
-    if (parts.Kind == TLineParts::TKind::Section) break;
-    if (parts.Kind == TLineParts::TKind::Key) end = i + 1;
+  for (std::size_t i = header + 1; i < Lines.size() && Lines[i].Kind != TKind::Section; ++i) {
+    if (Lines[i].Kind == TKind::Key) end = i + 1;
   }
   return end;
 }
 
 void TIniText::InsertLine(std::size_t index, std::string text) {
   if (index > 0 && Lines[index - 1].Ending.empty()) Lines[index - 1].Ending = NewLine;
-  Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(index), {std::move(text), NewLine});
+  Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(index), TLine(std::move(text), NewLine));
 }
 
 // Valid UTF-8 without control characters, at most MaxValueLength characters long.

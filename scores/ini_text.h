@@ -34,11 +34,20 @@ class TIniText {
   static std::string PrintableValue(std::string_view value);
 
  private:
+  enum class TKind { Other, Section, Key };
+
+  // A line's bytes with what they were parsed as, so that lookups need not parse again.
   struct TLine {
+    TLine(std::string text, std::string ending);
+
     std::string Text;    // the bytes as read or written
     std::string Ending;  // "\n", "\r\n", or empty on a last line that has none
+    TKind Kind = TKind::Other;
+    std::string Name;            // of a section or key, in lower case
+    std::size_t ValueStart = 0;  // key lines: just past the '='
   };
 
+  std::string ValueAt(std::size_t index) const;
   std::optional<std::size_t> FindSection(std::string_view section) const;
   std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
   std::size_t EndOfSection(std::size_t header) const;
