@@ -28,6 +28,7 @@ std::string_view Unquote(std::string_view value) {
 bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 std::string_view FirstChars(std::string_view text, std::size_t count) {
+  if (text.size() <= count) return text;  // no fewer bytes than characters
   std::size_t length = 0;
   for (; count > 0 && length < text.size(); --count)
     length += DecodeUtf8Char(text.substr(length)).Length;
@@ -44,8 +45,7 @@ std::string NameKey(std::string_view name) {
 }
 
 // Quotes keep white space at either end and a leading quote that reading would take off.
-std::string EncodeValue(std::string_view value) {
-  std::string printable = TIniText::PrintableValue(value);
+std::string Quoted(const std::string& printable) {
   const bool needsQuotes =
       !printable.empty() &&
       (IsSpace(printable.front()) || IsSpace(printable.back()) || IsQuote(printable.front()));
@@ -101,15 +101,16 @@ std::optional<std::string> TIniText::ReadString(std::string_view section,
 }
 
 void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  if (const std::optional<std::size_t> index = FindKey(section, key)) {
-    // A line that already reads as the value stays as it is, byte for byte.
-    if (ValueAt(*index) == PrintableValue(value)) return;
+  const std::string printable = PrintableValue(value);
+  const std::optional<std::size_t> index = FindKey(section, key);
+  // A line that already reads as the value stays as it is, byte for byte.
+  if (index && ValueAt(*index) == printable) return;
+  const std::string encoded = EncodeText(Quoted(printable), Encoding);
+  if (index) {
     TLine& line = Lines[*index];
-    line = TLine(line.Text.substr(0, line.ValueStart) + EncodeText(EncodeValue(value), Encoding),
-                 std::move(line.Ending));
+    line = TLine(line.Text.substr(0, line.ValueStart) + encoded, std::move(line.Ending));
     return;
   }
-  std::string keyLine = std::string(key) + "=" + EncodeText(EncodeValue(value), Encoding);
   std::size_t at = Lines.size();
   if (const std::optional<std::size_t> header = FindSection(section)) {
     at = EndOfSection(*header);
@@ -118,7 +119,7 @@ void TIniText::WriteString(std::string_view section, std::string_view key, std::
     InsertLine(Lines.size(), "[" + std::string(section) + "]");
     at = Lines.size();
   }
-  InsertLine(at, std::move(keyLine));
+  InsertLine(at, std::string(key) + "=" + encoded);
 }
 
 std::string TIniText::Text() const {
@@ -173,7 +174,13 @@ void TIniText::InsertLine(std::size_t index, std::string text) {
 // Valid UTF-8 without control characters, at most MaxValueLength characters long.
 std::string TIniText::PrintableValue(std::string_view value) {
   std::string result;
+  result.reserve(value.size());
   for (std::size_t count = 0; !value.empty() && count < MaxValueLength; ++count) {
+    if (const auto byte = static_cast<unsigned char>(value.front()); byte < 0x80) {
+      result.push_back(IsControl(byte) ? ' ' : value.front());
+      value.remove_prefix(1);
+      continue;
+    }
     const TUtf8Char ch = DecodeUtf8Char(value);
     AppendUtf8(result, IsControl(ch.Code) ? U' ' : ch.Code);
     value.remove_prefix(ch.Length);

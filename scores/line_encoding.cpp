@@ -1,6 +1,5 @@
 #include "scores/line_encoding.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -8,9 +7,7 @@
 
 namespace {
 
-bool IsAscii(std::string_view bytes) {
-  return std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+bool IsAscii(std::string_view bytes) { return AsciiLength(bytes) == bytes.size(); }
 
 }  // namespace
 

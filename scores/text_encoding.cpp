@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -154,8 +156,21 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+std::size_t AsciiLength(std::string_view bytes) {
+  // Eight bytes at a time: most text is ASCII, and this runs on every line read.
+  constexpr std::uint64_t HighBits = 0x8080808080808080u;
+  std::size_t length = 0;
+  for (std::uint64_t word = 0; length + sizeof word <= bytes.size(); length += sizeof word) {
+    std::memcpy(&word, bytes.data() + length, sizeof word);
+    if ((word & HighBits) != 0) break;
+  }
+  while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x80) ++length;
+  return length;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
-  while (!bytes.empty()) {
+  for (bytes.remove_prefix(AsciiLength(bytes)); !bytes.empty();
+       bytes.remove_prefix(AsciiLength(bytes))) {
     const TUtf8Char ch = DecodeUtf8Char(bytes);
     if (!ch.Valid) return false;
     bytes.remove_prefix(ch.Length);
@@ -167,6 +182,10 @@ TDecodedText DecodeUtf8(std::string_view bytes) {
   TDecodedText text;
   text.Utf8.reserve(bytes.size());
   while (!bytes.empty()) {
+    const std::size_t ascii = AsciiLength(bytes);
+    text.Utf8.append(bytes.substr(0, ascii));
+    bytes.remove_prefix(ascii);
+    if (bytes.empty()) break;
     const TUtf8Char ch = DecodeUtf8Char(bytes);
     if (ch.Valid) {
       text.Utf8.append(bytes.substr(0, ch.Length));

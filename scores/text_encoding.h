@@ -20,6 +20,9 @@ TUtf8Char DecodeUtf8Char(std::string_view text);
 
 void AppendUtf8(std::string& out, char32_t code);
 
+// How many bytes at the front are ASCII.
+std::size_t AsciiLength(std::string_view bytes);
+
 bool IsValidUtf8(std::string_view bytes);
 
 // Bytes read as text: each byte that starts no character of the encoding becomes U+FFFD.

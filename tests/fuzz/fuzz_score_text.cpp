@@ -110,9 +110,10 @@ std::string_view WithoutEnding(std::string_view line) {
   return line;
 }
 
-bool GainsEnding(std::string_view line, std::string_view now) {
-  const std::string_view ending = now.starts_with(line) ? now.substr(line.size()) : "";
-  return ending == "\n" || ending == "\r\n";
+// The ending a save gives new lines, and a last line that had none: the first line's.
+std::string_view NewLineOf(const std::vector<std::string_view>& lines) {
+  if (lines.empty() || !lines.front().ends_with('\n')) return "\n";
+  return lines.front().ends_with("\r\n") ? "\r\n" : "\n";
 }
 
 TTextEncoding VoteOf(const std::vector<std::string_view>& lines) {
@@ -219,6 +220,7 @@ void CheckWrittenLine(std::string_view line, std::size_t key, const TTable& tabl
 void CheckLinesKept(const std::vector<std::string_view>& old,
                     const std::vector<std::string_view>& now, const TValues& values,
                     const TTable& table, TTextEncoding file) {
+  const std::string_view newLine = NewLineOf(old);
   TSectionTracker oldSection;
   TSectionTracker newSection;
   std::size_t i = 0;
@@ -226,7 +228,9 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
   for (const std::string_view line : now) {
     newSection.Pass(line);
     const bool last = i + 1 == old.size() && !old[i].ends_with('\n');
-    if (i < old.size() && (line == old[i] || (last && GainsEnding(old[i], line)))) {
+    const bool gainsEnding =
+        last && line.starts_with(old[i]) && line.substr(old[i].size()) == newLine;
+    if (i < old.size() && (line == old[i] || gainsEnding)) {
       oldSection.Pass(old[i++]);
       continue;
     }
@@ -253,13 +257,19 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
   Require(written <= KeyCount, "no key is written twice");
 }
 
-// A line valid in both encodings reads in the file's encoding. So when the save changes the
-// file's encoding, or writes a name CP949 lacks into a CP949 file in UTF-8 bytes that are CP949
-// too, a name can read differently; everything else reads back as saved.
+// A line valid in both encodings, or in neither with as many bytes lost either way, reads in
+// the file's encoding. So a name can read differently only from such a line: when the save
+// changed the file's encoding, or when a name CP949 lacks went into a CP949 file as UTF-8
+// bytes that are CP949 too. Everything else reads back as saved.
 bool MayReadDifferently(const std::string& name, TTextEncoding before, TTextEncoding after) {
   const std::string utf8 = TIniText::PrintableValue(name);
-  const bool alsoCp949 = !IsAscii(utf8) && IsValidCp949(utf8);
-  return before != after || (before == TTextEncoding::Cp949 && alsoCp949 && !Utf8ToCp949(utf8));
+  if (IsAscii(utf8)) return false;
+  const std::optional<std::string> cp949 = Utf8ToCp949(utf8);
+  const bool utf8AlsoCp949 = IsValidCp949(utf8);
+  const bool cp949AlsoUtf8 = cp949 && IsValidUtf8(*cp949);
+  const bool lossy = utf8.find("\uFFFD") != std::string::npos;
+  if (before != after) return utf8AlsoCp949 || cp949AlsoUtf8 || lossy;
+  return before == TTextEncoding::Cp949 && !cp949 && utf8AlsoCp949;
 }
 
 void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding before,
