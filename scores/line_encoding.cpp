@@ -9,6 +9,12 @@ namespace {
 
 bool IsAscii(std::string_view bytes) { return AsciiLength(bytes) == bytes.size(); }
 
+// A line valid in both whose UTF-8 reading holds what CP949 lacks can only have been written in
+// UTF-8 by a save that keeps CP949, which writes in CP949 whatever CP949 holds.
+bool ReadsAsCp949InACp949File(std::string_view utf8Line) {
+  return !IsAscii(utf8Line) && IsValidCp949(utf8Line) && Utf8ToCp949(utf8Line);
+}
+
 }  // namespace
 
 void TEncodingVote::Count(std::string_view line) {
@@ -25,8 +31,8 @@ TTextEncoding TEncodingVote::Result() const {
 
 TTextEncoding LineEncoding(std::string_view line, TTextEncoding file) {
   if (IsValidUtf8(line)) {
-    const bool alsoCp949 = file == TTextEncoding::Cp949 && !IsAscii(line) && IsValidCp949(line);
-    return alsoCp949 ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
+    const bool cp949 = file == TTextEncoding::Cp949 && ReadsAsCp949InACp949File(line);
+    return cp949 ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
   }
   const std::size_t cp949Faults = DecodeCp949(line).Faults;
   if (cp949Faults == 0) return TTextEncoding::Cp949;
@@ -40,8 +46,9 @@ std::string DecodeText(std::string_view bytes, TTextEncoding encoding) {
 }
 
 std::string EncodeText(std::string_view utf8, TTextEncoding file) {
-  if (file == TTextEncoding::Cp949) {
-    if (std::optional<std::string> cp949 = Utf8ToCp949(utf8)) return std::move(*cp949);
-  }
-  return std::string(utf8);
+  if (file != TTextEncoding::Cp949) return std::string(utf8);
+  std::optional<std::string> cp949 = Utf8ToCp949(utf8);
+  // CP949 bytes that are also UTF-8 for what CP949 lacks would read as that UTF-8.
+  const bool readsBack = cp949 && (!IsValidUtf8(*cp949) || ReadsAsCp949InACp949File(*cp949));
+  return readsBack ? std::move(*cp949) : std::string(utf8);
 }

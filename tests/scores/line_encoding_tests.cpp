@@ -19,9 +19,12 @@ TEST(LineEncoding, EachLineReadsInTheEncodingItIsValidIn) {
       {"k=홍길동", Cp949, "홍길동"},
       {"k=\xC8\xAB\xB1\xE6\xB5\xBF", Utf8, "홍길동"},
       {"k=plain", Cp949, "plain"},
-      // Valid in both: the file decides.
+      // Valid in both: CP949 in a CP949 file, unless the UTF-8 reading is text CP949 lacks.
+      {"k=\xD0\xB0", Utf8, "а"},
+      {"k=\xD0\xB0", Cp949, "逵"},
+      {"k=José", Cp949, "José"},
       {"k=\xC8\xAB", Utf8, "\u022B"},
-      {"k=\xC8\xAB", Cp949, "홍"},
+      {"k=\xC8\xAB", Cp949, "\u022B"},  // CP949's 홍, which a save writes in UTF-8
       // Valid in neither: fewer bytes lost, then the file.
       {"k=\xB1\xE8\xFF", Utf8, "김\uFFFD"},
       {"k=홍\xFF", Cp949, "홍\uFFFD"},
@@ -64,10 +67,12 @@ TEST(LineEncoding, TheFileIsCp949WhenItsCp949LinesOutnumberUtf8LinesCp949CouldHo
   }
 }
 
-TEST(LineEncoding, TextIsWrittenInCp949OnlyIntoACp949FileAndWhereCp949HoldsIt) {
+TEST(LineEncoding, TextIsWrittenInCp949OnlyIntoACp949FileAndWhereItReadsBackSo) {
   EXPECT_EQ(EncodeText("홍길동", Cp949), "\xC8\xAB\xB1\xE6\xB5\xBF");
   EXPECT_EQ(EncodeText("홍길동", Utf8), "홍길동");
   EXPECT_EQ(EncodeText("Kim😀", Cp949), "Kim😀");
+  EXPECT_EQ(EncodeText("José", Cp949), "José");
+  EXPECT_EQ(EncodeText("홍", Cp949), "홍");  // its CP949 bytes would read as U+022B
   EXPECT_EQ(EncodeText("Q-Forbant", Cp949), "Q-Forbant");
 }
 

@@ -15,7 +15,7 @@ namespace {
 using namespace std::string_literals;
 
 // CP949 bytes of the names used below.
-const std::string Hong = "\xC8\xAB";  // 홍, whose bytes are also UTF-8 for U+022B
+const std::string Gyu = "\xD0\xB0";  // 逵, whose bytes are also UTF-8 for а
 const std::string HongGildong = "\xC8\xAB\xB1\xE6\xB5\xBF";
 const std::string Kim = "\xB1\xE8";
 const std::string KimCheolsu = "\xB1\xE8\xC3\xB6\xBC\xF6";
@@ -71,11 +71,11 @@ TEST(ScoreFileText, FilesKeepTheirBytesAndTheirEncodingThroughLoadAndSave) {
            "[Score]\nScore0=7000\nScore1=6000\n" + Scores(2, "\n")},
       {"CP949 of the original program, CR LF",
        "; " + Jeomsu + "\r\n[ScoreName]\r\nName0=" + HongGildong + "\r\nName1= " + Kim +
-           " \r\nName2=" + Hong + "\r\n[Score]\r\nScore0=7000\r\nScore1=6000\r\nScore2=5500\r\n",
-       TableWith({{0, {"홍길동", 7000}}, {1, {"김", 6000}}, {2, {"홍", 5500}}}),
+           " \r\nName2=" + Gyu + "\r\n[Score]\r\nScore0=7000\r\nScore1=6000\r\nScore2=5500\r\n",
+       TableWith({{0, {"홍길동", 7000}}, {1, {"김", 6000}}, {2, {"逵", 5500}}}),
        {{1, "박철수"}},
        "; " + Jeomsu + "\r\n[ScoreName]\r\nName0=" + HongGildong + "\r\nName1=" + ParkCheolsu +
-           "\r\nName2=" + Hong + "\r\n" + Names(3, "\r\n") +
+           "\r\nName2=" + Gyu + "\r\n" + Names(3, "\r\n") +
            "[Score]\r\nScore0=7000\r\nScore1=6000\r\nScore2=5500\r\n" + Scores(3, "\r\n")},
       {"mixed, more CP949 lines",
        "[ScoreName]\nName0=홍길동\nName1=" + KimCheolsu + "\nName2=" + Yi + "\n",
@@ -121,16 +121,16 @@ TEST(ScoreFileText, ACp949FileStaysCp949AfterASaveWroteANameCp949Lacks) {
   const TEntries loaded = TableWith({{0, {"홍길동", 5000}}});
   ASSERT_EQ(Load(file), loaded);
 
-  SaveWithNames(file, loaded, {{1, "Kim😀"}});
-  const std::string afterFirst = "[ScoreName]\r\nName0=" + HongGildong + "\r\nName1=Kim😀\r\n";
+  SaveWithNames(file, loaded, {{1, "José"}});
+  const std::string afterFirst = "[ScoreName]\r\nName0=" + HongGildong + "\r\nName1=José\r\n";
   EXPECT_EQ(ReadBytes(file), afterFirst + Names(2, "\r\n") + "\r\n[Score]\r\n" + Scores(0, "\r\n"));
-  const TEntries first = TableWith({{0, {"홍길동", 5000}}, {1, {"Kim😀", 4000}}});
+  const TEntries first = TableWith({{0, {"홍길동", 5000}}, {1, {"José", 4000}}});
   ASSERT_EQ(Load(file), first);
 
   SaveWithNames(file, first, {{2, "김"}});
   EXPECT_EQ(ReadBytes(file), afterFirst + "Name2=" + Kim + "\r\n" + Names(3, "\r\n") +
                                  "\r\n[Score]\r\n" + Scores(0, "\r\n"));
-  EXPECT_EQ(Load(file), TableWith({{0, {"홍길동", 5000}}, {1, {"Kim😀", 4000}}, {2, {"김", 3000}}}));
+  EXPECT_EQ(Load(file), TableWith({{0, {"홍길동", 5000}}, {1, {"José", 4000}}, {2, {"김", 3000}}}));
 }
 
 TEST(ScoreFileText, ANewFileIsUtf8) {
