@@ -200,13 +200,16 @@ std::string_view Unquoted(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-// A line the save wrote holds the value, in the file's encoding where that encoding holds it.
+// A line the save wrote holds the value, in CP949 in a CP949 file where CP949 holds it, unless
+// those bytes would read as other UTF-8 text CP949 lacks.
 void CheckWrittenLine(std::string_view line, std::size_t key, const TTable& table,
                       TTextEncoding file) {
   const std::string_view text = WithoutEnding(line);
   const std::string_view bytes = Unquoted(text.substr(text.find('=') + 1));
   const std::string value = TIniText::PrintableValue(table.Written[key]);
-  const bool cp949 = file == TTextEncoding::Cp949 && Utf8ToCp949(value);
+  const std::optional<std::string> held = Utf8ToCp949(value);
+  const bool readsAsOther = held && IsValidUtf8(*held) && !Utf8ToCp949(*held);
+  const bool cp949 = file == TTextEncoding::Cp949 && held && !readsAsOther;
   const TDecodedText decoded = cp949 ? DecodeCp949(bytes) : DecodeUtf8(bytes);
   Require(decoded.Faults == 0 && decoded.Utf8 == value,
           cp949 ? "a value CP949 holds is written in CP949 into a CP949 file"
@@ -257,10 +260,10 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
   Require(written <= KeyCount, "no key is written twice");
 }
 
-// A line valid in both encodings, or in neither with as many bytes lost either way, reads in
-// the file's encoding. So a name can read differently only from such a line: when the save
-// changed the file's encoding, or when a name CP949 lacks went into a CP949 file as UTF-8
-// bytes that are CP949 too. Everything else reads back as saved.
+// A line valid in both encodings, or in neither with as many bytes lost either way, reads by
+// the file's encoding. So a name can read differently only from such a line when the save
+// changed the file's encoding, or when neither its CP949 nor its UTF-8 bytes read back in a
+// CP949 file. Everything else reads back as saved.
 bool MayReadDifferently(const std::string& name, TTextEncoding before, TTextEncoding after) {
   const std::string utf8 = TIniText::PrintableValue(name);
   if (IsAscii(utf8)) return false;
@@ -269,7 +272,8 @@ bool MayReadDifferently(const std::string& name, TTextEncoding before, TTextEnco
   const bool cp949AlsoUtf8 = cp949 && IsValidUtf8(*cp949);
   const bool lossy = utf8.find("\uFFFD") != std::string::npos;
   if (before != after) return utf8AlsoCp949 || cp949AlsoUtf8 || lossy;
-  return before == TTextEncoding::Cp949 && !cp949 && utf8AlsoCp949;
+  const bool cp949ReadsAsOther = cp949AlsoUtf8 && !Utf8ToCp949(*cp949);
+  return before == TTextEncoding::Cp949 && cp949ReadsAsOther && utf8AlsoCp949;
 }
 
 void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding before,
