@@ -1,6 +1,7 @@
 #include "scores/ini_text.h"
 
 #include <utility>
+#include <vector>
 
 #include "scores/line_encoding.h"
 #include "scores/text_encoding.h"
@@ -74,22 +75,19 @@ TIniText::TIniText(std::string_view bytes) {
     HasBom = true;
     bytes.remove_prefix(Utf8Bom.size());
   }
-  TEncodingVote vote;
   while (!bytes.empty()) {
     const auto lineFeed = bytes.find('\n');
     if (lineFeed == std::string_view::npos) {
       Lines.emplace_back(std::string(bytes), "");
-      vote.Count(bytes);
       break;
     }
     std::string_view text = bytes.substr(0, lineFeed);
     const bool crlf = text.ends_with('\r');
     if (crlf) text.remove_suffix(1);
     Lines.emplace_back(std::string(text), crlf ? "\r\n" : "\n");
-    vote.Count(text);
     bytes.remove_prefix(lineFeed + 1);
   }
-  Encoding = vote.Result();
+  Encoding = Vote();
   if (!Lines.empty() && !Lines.front().Ending.empty()) NewLine = Lines.front().Ending;
 }
 
@@ -97,14 +95,18 @@ std::optional<std::string> TIniText::ReadString(std::string_view section,
                                                 std::string_view key) const {
   const std::optional<std::size_t> index = FindKey(section, key);
   if (!index) return std::nullopt;
-  return ValueAt(*index);
+  return ValueAt(*index, Encoding);
 }
 
 void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string printable = PrintableValue(value);
+  std::erase_if(Written, [&](const TWritten& w) {
+    return NameKey(w.Section) == NameKey(section) && NameKey(w.Key) == NameKey(key);
+  });
+  Written.push_back({std::string(section), std::string(key), printable});
   const std::optional<std::size_t> index = FindKey(section, key);
   // A line that already reads as the value stays as it is, byte for byte.
-  if (index && ValueAt(*index) == printable) return;
+  if (index && ValueAt(*index, Encoding) == printable) return;
   const std::string encoded = EncodeText(Quoted(printable), Encoding);
   if (index) {
     TLine& line = Lines[*index];
@@ -123,16 +125,55 @@ void TIniText::WriteString(std::string_view section, std::string_view key, std::
 }
 
 std::string TIniText::Text() const {
+  TIniText settled = *this;
+  settled.SettleEncoding();
   std::string text = HasBom ? std::string(Utf8Bom) : std::string();
-  for (const TLine& line : Lines) text += line.Text + line.Ending;
+  for (const TLine& line : settled.Lines) {
+    text += line.Text;
+    text += line.Ending;
+  }
   return text;
 }
 
-std::string TIniText::ValueAt(std::size_t index) const {
+std::string TIniText::ValueAt(std::size_t index, TTextEncoding file) const {
   const TLine& line = Lines[index];
   const std::string_view bytes = Unquote(Trim(std::string_view(line.Text).substr(line.ValueStart)));
-  const std::string value = DecodeText(bytes, LineEncoding(line.Text, Encoding));
+  const std::string value = DecodeText(bytes, LineEncoding(line.Text, file));
   return std::string(FirstChars(value, MaxValueLength));
+}
+
+TTextEncoding TIniText::Vote() const {
+  TEncodingVote vote;
+  for (const TLine& line : Lines) vote.Count(line.Text);
+  return vote.Result();
+}
+
+// Writing can change the encoding the lines vote for, and with it how a line valid in both
+// encodings reads: such a written key is written again until each reads as written.
+void TIniText::SettleEncoding() {
+  for (int round = 0; round < 3; ++round) {
+    const TTextEncoding file = Vote();
+    bool rewritten = false;
+    for (const TWritten& written : Written) {
+      const std::optional<std::size_t> index = FindKey(written.Section, written.Key);
+      if (!index || ValueAt(*index, file) == written.Value) continue;
+      RewriteValue(*index, written.Value, file);
+      rewritten = true;
+    }
+    if (!rewritten) return;
+  }
+}
+
+// In the file's encoding if that reads back as the value, else in the other.
+void TIniText::RewriteValue(std::size_t index, const std::string& printable, TTextEncoding file) {
+  const std::string prefix = Lines[index].Text.substr(0, Lines[index].ValueStart);
+  const TTextEncoding other =
+      file == TTextEncoding::Utf8 ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
+  for (const TTextEncoding encoding : {file, other}) {
+    TLine& line = Lines[index];
+    line = TLine(prefix + EncodeText(Quoted(printable), encoding), std::move(line.Ending));
+    if (ValueAt(index, file) == printable) return;
+  }
 }
 
 std::optional<std::size_t> TIniText::FindSection(std::string_view section) const {

@@ -47,7 +47,17 @@ class TIniText {
     std::size_t ValueStart = 0;  // key lines: just past the '='
   };
 
-  std::string ValueAt(std::size_t index) const;
+  // A value written, as PrintableValue gave it.
+  struct TWritten {
+    std::string Section;
+    std::string Key;
+    std::string Value;
+  };
+
+  std::string ValueAt(std::size_t index, TTextEncoding file) const;
+  TTextEncoding Vote() const;
+  void SettleEncoding();
+  void RewriteValue(std::size_t index, const std::string& printable, TTextEncoding file);
   std::optional<std::size_t> FindSection(std::string_view section) const;
   std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
   std::size_t EndOfSection(std::size_t header) const;
@@ -57,4 +67,5 @@ class TIniText {
   TTextEncoding Encoding = TTextEncoding::Utf8;  // as read, so the same for every write
   std::string NewLine = "\n";
   std::vector<TLine> Lines;
+  std::vector<TWritten> Written;
 };

@@ -133,6 +133,22 @@ TEST(ScoreFileText, ACp949FileStaysCp949AfterASaveWroteANameCp949Lacks) {
   EXPECT_EQ(Load(file), TableWith({{0, {"홍길동", 5000}}, {1, {"José", 4000}}, {2, {"김", 3000}}}));
 }
 
+// Score0's UTF-8 text ties the vote with the CP949 comment, so the file reads as UTF-8 and
+// Name0's bytes, valid in both, as Cyrillic. Saving a score there leaves the comment to decide
+// for CP949, where those bytes would read as 逵: Name0 is written again, in CP949.
+TEST(ScoreFileText, ASaveThatTurnsTheFileToCp949KeepsWhatItsNamesRead) {
+  const TTempFolder folder;
+  const std::filesystem::path file = folder / ScoreFileName;
+  const std::string comment = "; \xC7\xD1\n";  // 한
+  WriteBytes(file, comment + "[ScoreName]\nName0=\xD0\xB0\n[Score]\nScore0=끝\n");
+  const TEntries loaded = TableWith({{0, {"а", 5000}}});
+  ASSERT_EQ(Load(file), loaded);
+  SaveScores(ListOf(loaded), file);
+  EXPECT_EQ(ReadBytes(file), comment + "[ScoreName]\nName0=\xAC\xD1\n" + Names(1, "\n") +
+                                 "[Score]\nScore0=5000\n" + Scores(1, "\n"));
+  EXPECT_EQ(Load(file), loaded);
+}
+
 TEST(ScoreFileText, ANewFileIsUtf8) {
   const TTempFolder folder;
   const std::filesystem::path file = folder / ScoreFileName;
