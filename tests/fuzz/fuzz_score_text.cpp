@@ -71,10 +71,6 @@ std::size_t CharCount(std::string_view utf8) {
   return count;
 }
 
-bool IsAscii(std::string_view bytes) {
-  return std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -222,7 +218,7 @@ void CheckWrittenLine(std::string_view line, std::size_t key, const TTable& tabl
 // headers and blank lines.
 void CheckLinesKept(const std::vector<std::string_view>& old,
                     const std::vector<std::string_view>& now, const TValues& values,
-                    const TTable& table, TTextEncoding file) {
+                    const TTable& table, TTextEncoding file, bool encodingChanged) {
   const std::string_view newLine = NewLineOf(old);
   TSectionTracker oldSection;
   TSectionTracker newSection;
@@ -243,7 +239,7 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
     const bool replaces = key && key == oldKey && oldSection.Holds(*key) &&
                           line.starts_with(old[i].substr(0, old[i].find('=') + 1));
     if (replaces) {
-      Require(values[*key] != TIniText::PrintableValue(table.Written[*key]),
+      Require(encodingChanged || values[*key] != TIniText::PrintableValue(table.Written[*key]),
               "a line that reads as the value written stays as it is");
       oldSection.Pass(old[i++]);
     }
@@ -251,33 +247,25 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
     const bool header = text == "[ScoreName]" || text == "[Score]";
     Require(replaces || text.empty() || header || (key && newSection.Holds(*key)),
             "only written keys, in their sections, are added or changed");
-    if (key) {
-      CheckWrittenLine(line, *key, table, file);
-      ++written;
-    }
+    if (!key) continue;
+    ++written;
+    // Where the save changed the file's encoding, it may have written a line again in the other.
+    if (!encodingChanged) CheckWrittenLine(line, *key, table, file);
   }
   Require(i == old.size(), "every line not written is kept");
   Require(written <= KeyCount, "no key is written twice");
 }
 
-// A line valid in both encodings, or in neither with as many bytes lost either way, reads by
-// the file's encoding. So a name can read differently only from such a line when the save
-// changed the file's encoding, or when neither its CP949 nor its UTF-8 bytes read back in a
-// CP949 file. Everything else reads back as saved.
-bool MayReadDifferently(const std::string& name, TTextEncoding before, TTextEncoding after) {
+// A name CP949 holds whose CP949 bytes are also UTF-8 for text CP949 lacks, and whose UTF-8
+// bytes are also CP949, reads back from neither in a CP949 file.
+bool ReadsBackFromNeither(const std::string& name, TTextEncoding after) {
   const std::string utf8 = TIniText::PrintableValue(name);
-  if (IsAscii(utf8)) return false;
   const std::optional<std::string> cp949 = Utf8ToCp949(utf8);
-  const bool utf8AlsoCp949 = IsValidCp949(utf8);
-  const bool cp949AlsoUtf8 = cp949 && IsValidUtf8(*cp949);
-  const bool lossy = utf8.find("\uFFFD") != std::string::npos;
-  if (before != after) return utf8AlsoCp949 || cp949AlsoUtf8 || lossy;
-  const bool cp949ReadsAsOther = cp949AlsoUtf8 && !Utf8ToCp949(*cp949);
-  return before == TTextEncoding::Cp949 && cp949ReadsAsOther && utf8AlsoCp949;
+  const bool cp949ReadsAsOther = cp949 && IsValidUtf8(*cp949) && !Utf8ToCp949(*cp949);
+  return after == TTextEncoding::Cp949 && cp949ReadsAsOther && IsValidCp949(utf8);
 }
 
-void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding before,
-                    TTextEncoding after) {
+void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding after) {
   for (int k = 0; k < ScoreCount; ++k) {
     const TScoreCell& cell = table.List.Cells[k];
     const std::optional<std::string>& name = values[k];
@@ -285,7 +273,7 @@ void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding be
     Require(score && ScoreTextToInt(*score) == cell.Score, "a saved score loads back");
     Require(name.has_value(), "a saved name is there");
     if (*name == TIniText::PrintableValue(cell.Name)) continue;
-    Require(MayReadDifferently(cell.Name, before, after), "a saved name loads back");
+    Require(ReadsBackFromNeither(cell.Name, after), "a saved name loads back");
   }
 }
 
@@ -358,11 +346,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> before = Lines(std::string_view(file).substr(bom ? 3 : 0));
   const std::vector<std::string_view> after = Lines(std::string_view(saved).substr(bom ? 3 : 0));
   const TTextEncoding encoding = VoteOf(before);
-  CheckLinesKept(before, after, values, table, encoding);
+  CheckLinesKept(before, after, values, table, encoding, VoteOf(after) != encoding);
 
   const TValues reread = ValuesRead(TIniText(saved));
   CheckReads(reread);
-  CheckLoadsBack(reread, table, encoding, VoteOf(after));
+  CheckLoadsBack(reread, table, VoteOf(after));
 
   FuzzedDataProvider extra(data, size);
   CheckMerge(table.List, now, {"extra", extra.ConsumeIntegral<std::int32_t>()});
