@@ -125,10 +125,16 @@ void TIniText::WriteString(std::string_view section, std::string_view key, std::
 }
 
 std::string TIniText::Text() const {
+  // While the lines vote as they did when read, every value written reads back as written.
+  if (Vote() == Encoding) return Joined();
   TIniText settled = *this;
   settled.SettleEncoding();
+  return settled.Joined();
+}
+
+std::string TIniText::Joined() const {
   std::string text = HasBom ? std::string(Utf8Bom) : std::string();
-  for (const TLine& line : settled.Lines) {
+  for (const TLine& line : Lines) {
     text += line.Text;
     text += line.Ending;
   }

@@ -55,6 +55,7 @@ class TIniText {
   };
 
   std::string ValueAt(std::size_t index, TTextEncoding file) const;
+  std::string Joined() const;
   TTextEncoding Vote() const;
   void SettleEncoding();
   void RewriteValue(std::size_t index, const std::string& printable, TTextEncoding file);
