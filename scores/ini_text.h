@@ -13,7 +13,8 @@
 // the file's encoding (see line_encoding.h). Reading follows the classic profile-file rules:
 // names match regardless of case, white space around keys and values is ignored, one pair of
 // matching quotes around a value is taken off. Writing changes only the line of a key written
-// with a new value and keeps every other line, byte for byte with its ending, as it was.
+// with a new value (or one written whose bytes would read differently after the writes turned
+// the file's encoding) and keeps every other line, byte for byte with its ending, as it was.
 class TIniText {
  public:
   // The most characters a value reads as.
