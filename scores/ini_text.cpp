@@ -100,10 +100,11 @@ std::optional<std::string> TIniText::ReadString(std::string_view section,
 
 void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string printable = PrintableValue(value);
-  std::erase_if(Written, [&](const TWritten& w) {
-    return NameKey(w.Section) == NameKey(section) && NameKey(w.Key) == NameKey(key);
+  TWritten written{NameKey(section), NameKey(key), printable};
+  std::erase_if(Written, [&written](const TWritten& w) {
+    return w.Section == written.Section && w.Key == written.Key;
   });
-  Written.push_back({std::string(section), std::string(key), printable});
+  Written.push_back(std::move(written));
   const std::optional<std::size_t> index = FindKey(section, key);
   // A line that already reads as the value stays as it is, byte for byte.
   if (index && ValueAt(*index, Encoding) == printable) return;

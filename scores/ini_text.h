@@ -48,7 +48,7 @@ class TIniText {
     std::size_t ValueStart = 0;  // key lines: just past the '='
   };
 
-  // A value written, as PrintableValue gave it.
+  // A value written, as PrintableValue gave it, under names in lower case.
   struct TWritten {
     std::string Section;
     std::string Key;
