@@ -79,6 +79,23 @@ bool ConvertWhatItCan(TConverter& converter, std::string_view& in, std::string& 
   }
 }
 
+bool IsCp949Trail(unsigned char byte) {
+  return (byte >= 0x41 && byte <= 0x5A) || (byte >= 0x61 && byte <= 0x7A) || byte >= 0x81;
+}
+
+// Every byte above ASCII leads a pair with a byte that may follow it; the converter, which
+// also knows the pairs left unassigned, need only look at text of this shape.
+bool HasCp949Shape(std::string_view bytes) {
+  for (bytes.remove_prefix(AsciiLength(bytes)); !bytes.empty();
+       bytes.remove_prefix(AsciiLength(bytes))) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead == 0x80 || lead == 0xFF || bytes.size() < 2) return false;
+    if (!IsCp949Trail(static_cast<unsigned char>(bytes[1]))) return false;
+    bytes.remove_prefix(2);
+  }
+  return true;
+}
+
 // The bytes CP949 spends on one character, or 0 when it lacks the character.
 std::size_t Cp949Length(char32_t code) {
   std::string utf8;
@@ -210,7 +227,9 @@ TDecodedText DecodeCp949(std::string_view bytes) {
   return text;
 }
 
-bool IsValidCp949(std::string_view bytes) { return DecodeCp949(bytes).Faults == 0; }
+bool IsValidCp949(std::string_view bytes) {
+  return HasCp949Shape(bytes) && DecodeCp949(bytes).Faults == 0;
+}
 
 std::optional<std::string> Utf8ToCp949(std::string_view utf8) {
   thread_local TConverter toCp949("CP949", "UTF-8");
