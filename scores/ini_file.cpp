@@ -2,23 +2,14 @@
 
 #include <utility>
 
-#include "scores/text_encoding.h"
 #include "scores/whole_file.h"
 #include "scores/write_error.h"
-
-namespace {
-
-std::string DecodeFileText(std::string bytes) {
-  return IsValidUtf8(bytes) ? std::move(bytes) : Cp949ToUtf8(bytes);
-}
-
-}  // namespace
 
 TIniFile::TIniFile(std::filesystem::path file) : File(std::move(file)) {
   TFileContent content = ReadWholeFile(File);
   Unreadable = content.State == TFileState::Unreadable;
   Problem = std::move(content.Problem);
-  Text = TIniText(DecodeFileText(std::move(content.Bytes)));
+  Text = TIniText(content.Bytes);
 }
 
 std::optional<std::string> TIniFile::ReadString(std::string_view section,

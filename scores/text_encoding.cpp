@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -54,21 +56,52 @@ class TConverter {
   iconv_t Handle;
 };
 
+// Converts from the front of `in` into the end of `out`, growing `out` as needed. Stops at the
+// end of `in` or before a byte sequence it can't convert, which `in` then starts with.
+bool ConvertWhatItCan(TConverter& converter, std::string_view& in, std::string& out) {
+  for (;;) {
+    const std::size_t start = out.size();
+    out.resize(start + in.size() + 16);
+    // iconv takes a non-const input pointer but only reads through it.
+    char* from = const_cast<char*>(in.data());
+    std::size_t fromLeft = in.size();
+    char* to = out.data() + start;
+    std::size_t toLeft = out.size() - start;
+    const bool finished = converter.Convert(from, fromLeft, to, toLeft);
+    const int error = errno;
+    out.resize(out.size() - toLeft);
+    in.remove_prefix(in.size() - fromLeft);
+    if (finished) return true;
+    if (error != E2BIG) {
+      converter.Reset();
+      return false;
+    }
+  }
+}
+
+bool IsCp949Trail(unsigned char byte) {
+  return (byte >= 0x41 && byte <= 0x5A) || (byte >= 0x61 && byte <= 0x7A) || byte >= 0x81;
+}
+
+// Every byte above ASCII leads a pair with a byte that may follow it; the converter, which
+// also knows the pairs left unassigned, need only look at text of this shape.
+bool HasCp949Shape(std::string_view bytes) {
+  for (bytes.remove_prefix(AsciiLength(bytes)); !bytes.empty();
+       bytes.remove_prefix(AsciiLength(bytes))) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead == 0x80 || lead == 0xFF || bytes.size() < 2) return false;
+    if (!IsCp949Trail(static_cast<unsigned char>(bytes[1]))) return false;
+    bytes.remove_prefix(2);
+  }
+  return true;
+}
+
 // The bytes CP949 spends on one character, or 0 when it lacks the character.
 std::size_t Cp949Length(char32_t code) {
-  thread_local TConverter toCp949("CP949", "UTF-8");
   std::string utf8;
   AppendUtf8(utf8, code);
-  std::array<char, 8> buffer{};
-  char* in = utf8.data();
-  std::size_t inLeft = utf8.size();
-  char* out = buffer.data();
-  std::size_t outLeft = buffer.size();
-  if (!toCp949.Convert(in, inLeft, out, outLeft)) {
-    toCp949.Reset();
-    return 0;
-  }
-  return buffer.size() - outLeft;
+  const std::optional<std::string> cp949 = Utf8ToCp949(utf8);
+  return cp949 ? cp949->size() : 0;
 }
 
 struct TWidthRange {
@@ -140,8 +173,21 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+std::size_t AsciiLength(std::string_view bytes) {
+  // Eight bytes at a time: most text is ASCII, and this runs on every line read.
+  constexpr std::uint64_t HighBits = 0x8080808080808080u;
+  std::size_t length = 0;
+  for (std::uint64_t word = 0; length + sizeof word <= bytes.size(); length += sizeof word) {
+    std::memcpy(&word, bytes.data() + length, sizeof word);
+    if ((word & HighBits) != 0) break;
+  }
+  while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x80) ++length;
+  return length;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
-  while (!bytes.empty()) {
+  for (bytes.remove_prefix(AsciiLength(bytes)); !bytes.empty();
+       bytes.remove_prefix(AsciiLength(bytes))) {
     const TUtf8Char ch = DecodeUtf8Char(bytes);
     if (!ch.Valid) return false;
     bytes.remove_prefix(ch.Length);
@@ -149,26 +195,50 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string Cp949ToUtf8(std::string_view bytes) {
-  TConverter toUtf8("UTF-8", "CP949");
-  std::string text(bytes);
-  char* in = text.data();
-  std::size_t inLeft = text.size();
-  std::string result;
-  std::array<char, 4096> buffer{};
-  while (inLeft > 0) {
-    char* out = buffer.data();
-    std::size_t outLeft = buffer.size();
-    const bool finished = toUtf8.Convert(in, inLeft, out, outLeft);
-    result.append(buffer.data(), out);
-    if (finished || errno == E2BIG) continue;
-    // A byte that starts no CP949 character, or a lead byte cut off at the end.
-    AppendUtf8(result, ReplacementChar);
-    ++in;
-    --inLeft;
-    toUtf8.Reset();
+TDecodedText DecodeUtf8(std::string_view bytes) {
+  TDecodedText text;
+  text.Utf8.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const std::size_t ascii = AsciiLength(bytes);
+    text.Utf8.append(bytes.substr(0, ascii));
+    bytes.remove_prefix(ascii);
+    if (bytes.empty()) break;
+    const TUtf8Char ch = DecodeUtf8Char(bytes);
+    if (ch.Valid) {
+      text.Utf8.append(bytes.substr(0, ch.Length));
+    } else {
+      AppendUtf8(text.Utf8, ReplacementChar);
+      ++text.Faults;
+    }
+    bytes.remove_prefix(ch.Length);
   }
-  return result;
+  return text;
+}
+
+TDecodedText DecodeCp949(std::string_view bytes) {
+  thread_local TConverter toUtf8("UTF-8", "CP949");
+  TDecodedText text;
+  // A byte that starts no CP949 character, or a lead byte cut off at the end.
+  while (!ConvertWhatItCan(toUtf8, bytes, text.Utf8) && !bytes.empty()) {
+    AppendUtf8(text.Utf8, ReplacementChar);
+    ++text.Faults;
+    bytes.remove_prefix(1);
+  }
+  return text;
+}
+
+bool IsValidCp949(std::string_view bytes) {
+  return HasCp949Shape(bytes) && DecodeCp949(bytes).Faults == 0;
+}
+
+std::optional<std::string> Utf8ToCp949(std::string_view utf8) {
+  thread_local TConverter toCp949("CP949", "UTF-8");
+  std::string cp949;
+  std::string_view rest = utf8;
+  if (!ConvertWhatItCan(toCp949, rest, cp949)) return std::nullopt;
+  // Only what reads back as it was counts as held.
+  if (DecodeCp949(cp949).Utf8 != utf8) return std::nullopt;
+  return cp949;
 }
 
 int Cp949Width(std::string_view utf8) {

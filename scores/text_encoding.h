@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,26 @@ TUtf8Char DecodeUtf8Char(std::string_view text);
 
 void AppendUtf8(std::string& out, char32_t code);
 
+// How many bytes at the front are ASCII.
+std::size_t AsciiLength(std::string_view bytes);
+
 bool IsValidUtf8(std::string_view bytes);
 
-// CP949 (Korean Windows) bytes to UTF-8; a byte sequence CP949 lacks becomes U+FFFD.
-std::string Cp949ToUtf8(std::string_view bytes);
+// Bytes read as text: each byte that starts no character of the encoding becomes U+FFFD.
+struct TDecodedText {
+  std::string Utf8;
+  std::size_t Faults = 0;  // bytes that became U+FFFD
+};
+
+TDecodedText DecodeUtf8(std::string_view bytes);
+
+// From CP949 (Korean Windows).
+TDecodedText DecodeCp949(std::string_view bytes);
+
+bool IsValidCp949(std::string_view bytes);
+
+// Nothing when the text is no UTF-8 or CP949 lacks one of its characters.
+std::optional<std::string> Utf8ToCp949(std::string_view utf8);
 
 // The display columns of UTF-8 text as its CP949 bytes counted them: one for ASCII, two for
 // Hangul, Hanja and the other double-byte characters; a character CP949 lacks counts its

@@ -28,6 +28,8 @@ const std::string Sample =
     "mismatched=\"abc'\r\n"
     "twice=\"\"inner\"\"\r\n"
     "one=\"\r\n"
+    "pair=\"\"\r\n"
+    "singles=''\r\n"
     "empty=\r\n"
     "equals = a=b;c[d]\r\n"
     "; commented=out\r\n"
@@ -55,6 +57,8 @@ TEST(IniText, ReadsByTheProfileFileRules) {
       {"First", "mismatched", "\"abc'"},
       {"First", "twice", "\"inner\""},
       {"First", "one", "\""},
+      {"First", "pair", ""},
+      {"First", "singles", ""},
       {"First", "empty", ""},
       {"First", "equals", "a=b;c[d]"},
       {"First", "commented", std::nullopt},
@@ -82,7 +86,7 @@ TEST(IniText, KeysBeforeTheFirstSectionBelongToNone) {
 
 TEST(IniText, ReadsAtMost1023CharactersOfAValue) {
   for (const std::string piece : {"x", "한", "😀"}) {
-    const std::string expected = Repeat(piece, TIniText::MaxValueLength);
+    const std::string expected = Repeat(piece, 1023);
     for (const std::string& line :
          {"k=" + Repeat(piece, 1500) + "\n", "k=\"" + Repeat(piece, 1500) + "\"\n",
           "k=" + expected + "\n"}) {
@@ -94,7 +98,7 @@ TEST(IniText, ReadsAtMost1023CharactersOfAValue) {
 TEST(IniText, WriteCutsALongValueToWhatReadingReturns) {
   TIniText ini;
   ini.WriteString("S", "k", " " + Repeat("한", 2000));
-  const std::string expected = " " + Repeat("한", TIniText::MaxValueLength - 1);
+  const std::string expected = " " + Repeat("한", 1022);
   EXPECT_EQ(TIniText(ini.Text()).ReadString("S", "k"), expected);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
@@ -54,6 +55,20 @@ TEST(TextToInt, ReadsSignedDecimalAndDollarHexOnly) {
       {"\xD9\xA3", std::nullopt},  // ARABIC-INDIC DIGIT THREE
   };
   for (const TCase& c : cases) EXPECT_EQ(TextToInt(c.Text), c.Expected) << '"' << c.Text << '"';
+}
+
+TEST(TextToInt, ReadsEveryHexadecimalDigitInEitherCase) {
+  const std::string digits = "0123456789abcdef";
+  for (std::int32_t value = 0; value < 16; ++value) {
+    const std::string lower(1, digits[value]);
+    const std::string upper(1, static_cast<char>(std::toupper(digits[value])));
+    EXPECT_EQ(TextToInt("$" + lower), value) << lower;
+    EXPECT_EQ(TextToInt("$" + upper), value) << upper;
+    EXPECT_EQ(ScoreTextToInt("0x1" + lower), 16 + value) << lower;
+    EXPECT_EQ(ScoreTextToInt("0X1" + upper), 16 + value) << upper;
+  }
+  EXPECT_EQ(TextToInt("$abcdef"), 0xABCDEF);
+  EXPECT_EQ(TextToInt("$ABCDEF"), 0xABCDEF);
 }
 
 TEST(ScoreTextToInt, ReadsZeroXAsHexOnTopOfTextToInt) {

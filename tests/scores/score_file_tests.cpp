@@ -6,32 +6,22 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
-#include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "score_entries.h"
-#include "score_folder.h"
+#include "score_files.h"
 #include "scores/ini_file.h"
 #include "scores/score_file.h"
-#include "scores/text_encoding.h"
 #include "scores/write_error.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-TEntries Load(const fs::path& file) {
-  TScoreList list;
-  LoadScores(list, file);
-  return EntriesOf(list);
-}
 
 TEST(ScoreFile, NoFileGivesTheDefaultTable) {
   const TTempFolder folder;
@@ -184,39 +174,6 @@ TEST(ScoreFile, EverySavedNameAndScoreLoadsBackUnchanged) {
     SaveScores(ListOf(saved), file);
     ASSERT_EQ(Load(file), expected) << "round " << round;
   }
-}
-
-TEST(ScoreFile, ACp949FileLoadsItsKoreanNamesAndIsWrittenBackAsUtf8) {
-  const TTempFolder folder;
-  const fs::path file = folder / ScoreFileName;
-  WriteBytes(file,
-             "; \xC1\xA1\xBC\xF6\r\n"  // 점수
-             "[ScoreName]\r\n"
-             "Name0=\xC8\xAB\xB1\xE6\xB5\xBF\r\n"  // 홍길동
-             "Name1= \xB1\xE8 \r\n"                // 김
-             "[Score]\r\n"
-             "Score0=7000\r\n");
-  TEntries expected = DefaultTable;
-  expected[0] = {"홍길동", 7000};
-  expected[1].first = "김";
-  const TEntries loaded = Load(file);
-  EXPECT_EQ(loaded, expected);
-
-  SaveScores(ListOf(loaded), file);
-  const std::string saved = ReadBytes(file);
-  EXPECT_TRUE(IsValidUtf8(saved));
-  EXPECT_EQ(saved,
-            "; 점수\r\n"
-            "[ScoreName]\r\n"
-            "Name0=홍길동\r\n"
-            "Name1=김\r\n"
-            "Name2=Telquo\r\nName3=Morsket\r\nName4=Pindral\r\nName5=Quasker\r\nName6=lubrow\r\n"
-            "Name7=KRAVUNI\r\nName8=OBBRA\r\nName9=Q-Forbant\r\n"
-            "[Score]\r\n"
-            "Score0=7000\r\n"
-            "Score1=4000\r\nScore2=3000\r\nScore3=2000\r\nScore4=1500\r\nScore5=1400\r\n"
-            "Score6=1300\r\nScore7=1200\r\nScore8=1100\r\nScore9=1000\r\n");
-  EXPECT_EQ(Load(file), expected);
 }
 
 void ExpectSaveFails(const fs::path& file) {

@@ -18,8 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "score_entries.h"
-#include "score_folder.h"
+#include "score_files.h"
 #include "scores/descriptor.h"
 #include "scores/score_file.h"
 #include "scores/score_store.h"
@@ -30,12 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uid_t Nobody = 65534;
-
-TEntries Load(const fs::path& file) {
-  TScoreList list;
-  LoadScores(list, file);
-  return EntriesOf(list);
-}
 
 void ExpectSaveFails(const std::function<void()>& save, const fs::path& file) {
   try {

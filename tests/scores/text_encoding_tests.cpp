@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "scores/text_encoding.h"
@@ -31,23 +32,72 @@ TEST(TextEncoding, IsValidUtf8AcceptsOnlyWellFormedShortestSequences) {
     EXPECT_EQ(IsValidUtf8(c.Bytes), c.Valid) << testing::PrintToString(c.Bytes);
 }
 
-TEST(TextEncoding, Cp949ToUtf8DecodesKoreanAndReplacesWhatCp949Lacks) {
+TEST(TextEncoding, DecodersReadTheirEncodingAndCountTheBytesTheyCannotRead) {
+  const auto cp949 = DecodeCp949;
+  const auto utf8 = DecodeUtf8;
   const struct {
-    std::string Cp949;
+    TDecodedText (*Decode)(std::string_view);
+    std::string Bytes;
     std::string Utf8;
+    std::size_t Faults;
+  } cases[] = {
+      {cp949, "", "", 0},
+      {cp949, "plain ASCII=1", "plain ASCII=1", 0},
+      {cp949, "\xC8\xAB\xB1\xE6\xB5\xBF", "홍길동", 0},
+      {cp949, "Kim \xC8\xAB!", "Kim 홍!", 0},
+      {cp949, "\xA1\xA4\xA3\xC1\xF9\xD3", "·Ａ漢", 0},
+      {cp949, "\x81\x41", "갂", 0},  // from the extension beyond KS X 1001
+      {cp949, std::string("a\0b", 3), std::string("a\0b", 3), 0},
+      {cp949, "\xFF", "\uFFFD", 1},
+      {cp949, "A\xC8", "A\uFFFD", 1},
+      {cp949, "\xC8\x41", "\uFFFDA", 1},
+      {cp949, "\x80\xC8\xAB\xFF\xFF", "\uFFFD홍\uFFFD\uFFFD", 3},
+      {utf8, "", "", 0},
+      {utf8, "홍길동 \uFFFD", "홍길동 \uFFFD", 0},
+      {utf8, "caf\xE9", "caf\uFFFD", 1},
+      {utf8, "\xED\x99", "\uFFFD\uFFFD", 2},
+      {utf8, "\xC8\xAB\xB1\xE6", "\u022B\uFFFD\uFFFD", 2},
+  };
+  for (const auto& c : cases) {
+    const TDecodedText text = c.Decode(c.Bytes);
+    EXPECT_EQ(text.Utf8, c.Utf8) << testing::PrintToString(c.Bytes);
+    EXPECT_EQ(text.Faults, c.Faults) << testing::PrintToString(c.Bytes);
+    if (c.Decode == cp949) {
+      EXPECT_EQ(IsValidCp949(c.Bytes), c.Faults == 0) << testing::PrintToString(c.Bytes);
+    }
+  }
+}
+
+// The converter works through a buffer; text longer than that must come out whole.
+TEST(TextEncoding, DecodeCp949KeepsLongTextWhole) {
+  std::string cp949;
+  std::string utf8;
+  for (int i = 0; i < 3000; ++i) {
+    cp949 += "\xC8\xAB";
+    utf8 += "홍";
+  }
+  const TDecodedText text = DecodeCp949(cp949 + "\xFF" + cp949);
+  EXPECT_EQ(text.Utf8.size(), 2 * 9000 + 3);
+  EXPECT_EQ(text.Utf8, utf8 + "\uFFFD" + utf8);
+  EXPECT_EQ(text.Faults, 1);
+  EXPECT_EQ(Utf8ToCp949(utf8 + utf8), cp949 + cp949);
+}
+
+TEST(TextEncoding, Utf8ToCp949EncodesWhatCp949HoldsAndNothingElse) {
+  const struct {
+    std::string Utf8;
+    std::optional<std::string> Cp949;
   } cases[] = {
       {"", ""},
-      {"plain ASCII=1", "plain ASCII=1"},
-      {"\xC8\xAB\xB1\xE6\xB5\xBF", "홍길동"},
-      {"Kim \xC8\xAB!", "Kim 홍!"},
-      {"\xA1\xA4\xA3\xC1\xF9\xD3", "·Ａ漢"},
-      {"\x81\x41", "갂"},  // from the extension beyond KS X 1001
-      {"\xFF", "\uFFFD"},
-      {"A\xC8", "A\uFFFD"},
-      {"\xC8\x41", "\uFFFDA"},
+      {"Q-Forbant", "Q-Forbant"},
+      {"홍길동", "\xC8\xAB\xB1\xE6\xB5\xBF"},
+      {"갂·漢", "\x81\x41\xA1\xA4\xF9\xD3"},
+      {"José", std::nullopt},
+      {"홍😀", std::nullopt},
+      {"\uFFFD", std::nullopt},
+      {"\xC8\xAB", std::nullopt},  // not UTF-8
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Cp949ToUtf8(c.Cp949), c.Utf8) << testing::PrintToString(c.Cp949);
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToCp949(c.Utf8), c.Cp949) << c.Utf8;
 }
 
 TEST(TextEncoding, Cp949WidthCountsCp949BytesOrEastAsianWidth) {
