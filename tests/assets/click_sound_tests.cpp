@@ -48,7 +48,7 @@ Wave ParseWave(const QByteArray& bytes) {
 }
 
 const QByteArray& ClickBytes() {
-  static const QByteArray bytes = ReadBytes(BOLVANE_CLICK_SOUND_FILE);
+  static const QByteArray bytes = QByteArray::fromStdString(ReadBytes(BOLVANE_CLICK_SOUND_FILE));
   return bytes;
 }
 

@@ -78,7 +78,7 @@ double GreyChange(const QImage& a, const QImage& b) {
 }
 
 TEST(TileSheetFile, IsAnUncompressed24BitBottomUpBitmapOfTheWholeSheet) {
-  const QByteArray bytes = ReadBytes(BOLVANE_TILE_SHEET_FILE);
+  const QByteArray bytes = QByteArray::fromStdString(ReadBytes(BOLVANE_TILE_SHEET_FILE));
   const HeaderReader header(bytes);
   const std::uint32_t rowBytes = (SheetWidth * 3 + 3) / 4 * 4;
   ASSERT_EQ(header.Tag(0, 2), "BM");

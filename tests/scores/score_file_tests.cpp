@@ -274,7 +274,7 @@ TEST(ScoreFile, AnExistingFileThatCannotBeReadIsNeverReplaced) {
   WriteBytes(file, OldContent);
   constexpr uid_t Nobody = 65534;
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(folder.Root().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(folder.Path().c_str(), Nobody, Nobody), 0);
     ASSERT_EQ(::chown(file.c_str(), Nobody, Nobody), 0);
   }
   fs::permissions(file, fs::perms::owner_write);

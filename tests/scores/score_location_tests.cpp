@@ -7,17 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 
-#include "score_folder.h"
 #include "scores/score_file.h"
 #include "scores/score_location.h"
 #include "scores/score_store.h"
 #include "scores/write_error.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -140,7 +138,7 @@ TEST(ScoreLocation, AnUnwritableProgramFolderSendsTheScoresToTheDataHome) {
   using fs::perms;
   const perms traversable = perms::owner_all | perms::group_read | perms::group_exec |
                             perms::others_read | perms::others_exec;
-  fs::permissions(folder.Root(), traversable);
+  fs::permissions(folder.Path(), traversable);
   fs::permissions(appDir, traversable);
   fs::permissions(appDir / ScoreFileName,
                   perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);

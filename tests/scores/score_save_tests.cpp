@@ -89,7 +89,7 @@ TEST(ScoreSave, AHugeFileIsNotReadAtAll) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   ExpectSaveFails([&] { SaveScores(ListOf(Table), file); }, file);
   EXPECT_EQ(fs::file_size(file), std::uintmax_t{1} << 30);
-  EXPECT_TRUE(TempFilesIn(folder.Root()).empty());
+  EXPECT_TRUE(TempFilesIn(folder.Path()).empty());
 }
 
 TEST(ScoreSave, ALinkStaysALinkAndTheFileItNamesHoldsTheTable) {
@@ -142,7 +142,7 @@ TEST(ScoreSave, ALinkStaysALinkAndTheFileItNamesHoldsTheTable) {
     if (existed) {
       EXPECT_NE(ReadBytes(target).find("note=stays"), std::string::npos);
     }
-    EXPECT_TRUE(TempFilesIn(folder.Root()).empty());
+    EXPECT_TRUE(TempFilesIn(folder.Path()).empty());
     EXPECT_TRUE(TempFilesIn(target.parent_path()).empty());
   }
 }
@@ -182,7 +182,7 @@ TEST(ScoreSave, AFileThePlayerMayNotWriteIsNotReplacedEvenWhereTheFolderAllows) 
   const std::string old = "[ScoreName]\nName0=old\n";
   WriteBytes(locked, old);
   WriteBytes(open, old);
-  fs::permissions(folder.Root(), fs::perms::all);
+  fs::permissions(folder.Path(), fs::perms::all);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::others_read);
   fs::permissions(open, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all |
@@ -202,7 +202,7 @@ TEST(ScoreSave, AFileThePlayerMayNotWriteIsNotReplacedEvenWhereTheFolderAllows) 
       testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(locked), old);
   EXPECT_EQ(fs::status(locked).permissions() & fs::perms::others_write, fs::perms::none);
-  EXPECT_TRUE(TempFilesIn(folder.Root()).empty());
+  EXPECT_TRUE(TempFilesIn(folder.Path()).empty());
 }
 
 TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
@@ -316,7 +316,7 @@ TEST(ScoreStore, ALockHeldTooLongIsNotWaitedForAndTheTableIsSavedAsItIs) {
   mine.Add("mine", 6000);
   first.Save(mine);
 
-  const TDescriptor folderFd(::open(folder.Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const TDescriptor folderFd(::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_EQ(::flock(folderFd.Get(), LOCK_EX), 0);
   theirs.Add("theirs", 5500);
   const auto start = std::chrono::steady_clock::now();
@@ -351,14 +351,14 @@ TEST(ScoreSave, AKilledSaveLeavesAWholeTableAndNoPileOfTemporaryFiles) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop ended by itself, status " << status;
 
-    ASSERT_LE(TempFilesIn(folder.Root()).size(), 1u) << "after kill " << kill;
+    ASSERT_LE(TempFilesIn(folder.Path()).size(), 1u) << "after kill " << kill;
     if (!fs::exists(file)) continue;
     const TEntries loaded = Load(file);
     const std::string round = std::to_string(loaded[0].second);
     ASSERT_EQ(loaded, TEntries(10, {"round " + round, loaded[0].second})) << "after kill " << kill;
   }
   SaveScores(ListOf(Table), file);
-  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder.Root()), {}),
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder.Path()), {}),
             std::vector<fs::path>{file});
 }
 

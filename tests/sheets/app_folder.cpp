@@ -11,7 +11,7 @@ const QByteArray TAppFolder::ScoreFileBytes =
 
 TAppFolder::TAppFolder(const TSheetCase& sheet) {
   sheet.Put(folder_.Path() / TileSheetFileName);
-  WriteBytes(folder_.Path() / ScoreFileName, ScoreFileBytes);
+  WriteBytes(folder_.Path() / ScoreFileName, ScoreFileBytes.toStdString());
 }
 
 QString TAppFolder::SheetPath() const { return Path() + TileSheetFileName; }
@@ -20,6 +20,6 @@ std::map<QString, QByteArray> TAppFolder::Contents() const {
   std::map<QString, QByteArray> contents;
   // Without QDir::System, so that a pipe is never opened.
   for (const QString& name : QDir(Path()).entryList(QDir::Files | QDir::Hidden))
-    contents[name] = ReadBytes(folder_.Path() / name.toStdString());
+    contents[name] = QByteArray::fromStdString(ReadBytes(folder_.Path() / name.toStdString()));
   return contents;
 }

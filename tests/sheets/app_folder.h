@@ -15,7 +15,7 @@ class TAppFolder {
 
   explicit TAppFolder(const TSheetCase& sheet);
 
-  QString Path() const { return folder_.AppDir(); }
+  QString Path() const { return QString::fromStdString(folder_.AppDir()); }
   QString SheetPath() const;
 
   // Every regular file in the folder with its bytes.

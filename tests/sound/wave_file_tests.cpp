@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
 #include "ui/click_sound.h"
 #include "ui/wave_file.h"
 
@@ -79,16 +80,13 @@ std::vector<TWaveCase> Cases() {
 }
 
 TEST(WaveFile, ReadsPcmAndRefusesWhatItCannotPlay) {
-  QTemporaryDir dir;
+  const TTempFolder folder;
+  const std::filesystem::path file = folder / "sound.wav";
   for (const TWaveCase& wave : Cases()) {
     SCOPED_TRACE(wave.Name);
-    const QString path = dir.filePath("sound.wav");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(wave.Bytes);
-    file.close();
+    WriteBytes(file, wave.Bytes.toStdString());
 
-    const auto sound = ReadWaveFile(path);
+    const auto sound = ReadWaveFile(QString::fromStdString(file.string()));
     ASSERT_EQ(sound.has_value(), wave.Reads);
     if (!sound) continue;
     EXPECT_EQ(sound->Format.sampleRate(), wave.Rate);
@@ -96,7 +94,7 @@ TEST(WaveFile, ReadsPcmAndRefusesWhatItCannotPlay) {
     EXPECT_EQ(sound->Format.sampleFormat(), wave.Format);
     EXPECT_EQ(sound->Samples, Samples.left(wave.SampleBytes));
   }
-  EXPECT_FALSE(ReadWaveFile(dir.filePath("missing.wav")));
+  EXPECT_FALSE(ReadWaveFile(QString::fromStdString((folder / "missing.wav").string())));
 }
 
 TEST(WaveFile, ReadsTheGamesOwnClick) {

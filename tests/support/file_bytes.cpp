@@ -1,26 +1,30 @@
 #include "tests/support/file_bytes.h"
 
-#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::filesystem::path& file, const QFile& handle) {
+[[noreturn]] void Fail(const char* what, const std::filesystem::path& file) {
   throw std::runtime_error(std::string("cannot ") + what + " " + file.string() + ": " +
-                           handle.errorString().toStdString());
+                           std::strerror(errno));
 }
 
 }  // namespace
 
-QByteArray ReadBytes(const std::filesystem::path& file) {
-  QFile handle(QString::fromStdString(file.string()));
-  if (!handle.open(QIODevice::ReadOnly)) Fail("read", file, handle);
-  return handle.readAll();
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) Fail("read", file);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad()) Fail("read", file);
+  return bytes;
 }
 
-void WriteBytes(const std::filesystem::path& file, const QByteArray& bytes) {
-  QFile handle(QString::fromStdString(file.string()));
-  if (!handle.open(QIODevice::WriteOnly) || handle.write(bytes) != bytes.size())
-    Fail("write", file, handle);
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
+    Fail("write", file);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 // The whole file. Both throw std::runtime_error naming the file when it can't be done.
-QByteArray ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const QByteArray& bytes);
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);

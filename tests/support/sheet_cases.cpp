@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "tests/support/bmp_writer.h"
@@ -33,11 +34,12 @@ TSheetCase Broken(const char* name, std::function<void(const fs::path&)> put, co
 
 TSheetCase Broken(const char* name, const QByteArray& bytes, const char* reason) {
   return Broken(
-      name, [bytes](const fs::path& file) { WriteBytes(file, bytes); }, reason);
+      name, [bytes = bytes.toStdString()](const fs::path& file) { WriteBytes(file, bytes); },
+      reason);
 }
 
 TSheetCase Usable(const char* name, const QImage& sheet, BmpLayout layout) {
-  const QByteArray bytes = EncodeBmp(sheet, layout);
+  const std::string bytes = EncodeBmp(sheet, layout).toStdString();
   return {name, [bytes](const fs::path& file) { WriteBytes(file, bytes); },
           sheet.convertToFormat(QImage::Format_RGB32), nullptr};
 }

@@ -1,9 +1,40 @@
 #include "tests/support/temp_folder.h"
 
-#include <stdexcept>
+#include <stdlib.h>
 
-TTempFolder::TTempFolder() : dir_(QDir::tempPath() + "/bolvane-test-XXXXXX") {
-  if (!dir_.isValid())
-    throw std::runtime_error("cannot make a temporary folder: " + dir_.errorString().toStdString());
-  path_ = dir_.path().toStdString();
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+#include "tests/support/file_bytes.h"
+
+namespace fs = std::filesystem;
+
+TTempFolder::TTempFolder() {
+  std::string name = (fs::temp_directory_path() / "bolvane-test-XXXXXX").string();
+  if (::mkdtemp(name.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary folder " + name + ": " +
+                             std::strerror(errno));
+  path_ = name;
+}
+
+// Tests may have taken permissions away from the folder itself.
+TTempFolder::~TTempFolder() {
+  std::error_code ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+std::map<fs::path, std::string> TTempFolder::Snapshot() const {
+  std::map<fs::path, std::string> entries;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_)) {
+    const fs::file_status status = entry.symlink_status();
+    std::string& description = entries[entry.path()];
+    description = std::to_string(static_cast<int>(status.type())) + " " +
+                  std::to_string(static_cast<int>(status.permissions()));
+    if (fs::is_symlink(status)) description += " -> " + fs::read_symlink(entry.path()).string();
+    if (fs::is_regular_file(status)) description += " " + ReadBytes(entry.path());
+  }
+  return entries;
 }

@@ -84,14 +84,14 @@ TEST_F(MainFormTest, AFailedSaveAtShutDownNamesTheFile) {
 
 TEST_F(MainFormTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {
   form.reset();
-  const QByteArray scores = "[Score]\r\nScore0=77\r\n";
+  const std::string scores = "[Score]\r\nScore0=77\r\n";
   WriteBytes(dir / "Bolvane.ini", scores);
-  for (const QByteArray broken : {"", "BM", "not a bitmap at all"}) {
+  for (const std::string broken : {"", "BM", "not a bitmap at all"}) {
     fs::remove(dir / "stone.bll");
-    if (!broken.isEmpty()) WriteBytes(dir / "stone.bll", broken);
+    if (!broken.empty()) WriteBytes(dir / "stone.bll", broken);
     try {
       TMainForm failing(appDir, TRandom(1));
-      ADD_FAILURE() << "started with a broken tile sheet: '" << broken.toStdString() << "'";
+      ADD_FAILURE() << "started with a broken tile sheet: '" << broken << "'";
     } catch (const std::exception& error) {
       EXPECT_NE(std::string(error.what()).find((dir / "stone.bll").string()), std::string::npos)
           << error.what();

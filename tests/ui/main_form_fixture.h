@@ -48,7 +48,7 @@ class MainFormTest : public ::testing::Test {
 
   TTempFolder folder;
   const std::filesystem::path dir = folder.Path();
-  const QString appDir = folder.AppDir();
+  const QString appDir = QString::fromStdString(folder.AppDir());
   std::unique_ptr<TMainForm> form;
   QImage sheet;
   std::unique_ptr<QTimer> modalWatch;
