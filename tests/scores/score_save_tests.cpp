@@ -231,7 +231,24 @@ TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
   EXPECT_TRUE(fs::exists(unrelated));
 }
 
-// Two stores on one location stand for two running copies of the game.
+// Two stores on one location stand for two running copies of the game, each with the table it
+// loaded.
+struct TTwoCopies {
+  explicit TTwoCopies(const TScoreLocation& location) : first(location), second(location) {
+    first.Load(mine);
+    second.Load(theirs);
+  }
+  TScoreStore first;
+  TScoreStore second;
+  TScoreList mine;
+  TScoreList theirs;
+};
+
+// Table with "mine" (650) added by one copy and "theirs" (550) by the other.
+const TEntries BothCopiesEntries = {{"a", 900}, {"b", 800},      {"c", 700}, {"mine", 650},
+                                    {"d", 600}, {"theirs", 550}, {"e", 500}, {"f", 400},
+                                    {"g", 300}, {"h", 200}};
+
 TEST(ScoreStore, OneCopyWritesItsTableAsItIsAndItsOwnEntriesNeverComeBackAsNew) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
@@ -253,25 +270,18 @@ TEST(ScoreStore, EachCopyKeepsTheEntriesTheOtherSaved) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
   SaveScores(ListOf(Table), file);
-  TScoreStore first({file, file, false});
-  TScoreStore second({file, file, false});
-  TScoreList mine;
-  TScoreList theirs;
-  first.Load(mine);
-  second.Load(theirs);
+  TTwoCopies copies({file, file, false});
 
-  mine.Add("mine", 650);
-  theirs.Add("theirs", 550);
-  EXPECT_EQ(first.Save(mine), std::nullopt);
-  EXPECT_EQ(second.Save(theirs), std::nullopt);
-  const TEntries both = {{"a", 900},      {"b", 800}, {"c", 700}, {"mine", 650}, {"d", 600},
-                         {"theirs", 550}, {"e", 500}, {"f", 400}, {"g", 300},    {"h", 200}};
-  EXPECT_EQ(Load(file), both);
+  copies.mine.Add("mine", 650);
+  copies.theirs.Add("theirs", 550);
+  EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt);
+  EXPECT_EQ(copies.second.Save(copies.theirs), std::nullopt);
+  EXPECT_EQ(Load(file), BothCopiesEntries);
 
-  mine.Add("later", 50);  // below the tenth: changes nothing
-  first.Save(mine);
-  EXPECT_EQ(Load(file), both);
-  EXPECT_EQ(EntriesOf(mine), both);
+  copies.mine.Add("later", 50);  // below the tenth: changes nothing
+  copies.first.Save(copies.mine);
+  EXPECT_EQ(Load(file), BothCopiesEntries);
+  EXPECT_EQ(EntriesOf(copies.mine), BothCopiesEntries);
 }
 
 // Until the player's own file exists, both copies start from the one beside the program.
@@ -281,46 +291,27 @@ TEST(ScoreStore, CopiesThatStartedFromTheFileBesideTheProgramKeepEachOthersEntri
   const TScoreLocation location{preset, folder / "data" / "bolvane" / ScoreFileName, true};
   fs::create_directories(preset.parent_path());
   SaveScores(ListOf(Table), preset);
-  TScoreStore first(location);
-  TScoreStore second(location);
-  TScoreList mine;
-  TScoreList theirs;
-  first.Load(mine);
-  second.Load(theirs);
-  mine.Add("mine", 650);
-  theirs.Add("theirs", 550);
-  first.Save(mine);
-  second.Save(theirs);
-  EXPECT_EQ(Load(location.SaveTo), (TEntries{{"a", 900},
-                                             {"b", 800},
-                                             {"c", 700},
-                                             {"mine", 650},
-                                             {"d", 600},
-                                             {"theirs", 550},
-                                             {"e", 500},
-                                             {"f", 400},
-                                             {"g", 300},
-                                             {"h", 200}}));
+  TTwoCopies copies(location);
+  copies.mine.Add("mine", 650);
+  copies.theirs.Add("theirs", 550);
+  copies.first.Save(copies.mine);
+  copies.second.Save(copies.theirs);
+  EXPECT_EQ(Load(location.SaveTo), BothCopiesEntries);
   EXPECT_EQ(Load(preset), Table);
 }
 
 TEST(ScoreStore, ALockHeldTooLongIsNotWaitedForAndTheTableIsSavedAsItIs) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
-  TScoreStore first({file, file, false});
-  TScoreStore second({file, file, false});
-  TScoreList mine;
-  TScoreList theirs;
-  first.Load(mine);
-  second.Load(theirs);
-  mine.Add("mine", 6000);
-  first.Save(mine);
+  TTwoCopies copies({file, file, false});
+  copies.mine.Add("mine", 6000);
+  copies.first.Save(copies.mine);
 
   const TDescriptor folderFd(::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_EQ(::flock(folderFd.Get(), LOCK_EX), 0);
-  theirs.Add("theirs", 5500);
+  copies.theirs.Add("theirs", 5500);
   const auto start = std::chrono::steady_clock::now();
-  const std::optional<std::string> note = second.Save(theirs);
+  const std::optional<std::string> note = copies.second.Save(copies.theirs);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::milliseconds(1900));
   EXPECT_LT(waited, std::chrono::seconds(5));
@@ -328,7 +319,7 @@ TEST(ScoreStore, ALockHeldTooLongIsNotWaitedForAndTheTableIsSavedAsItIs) {
                       " is saved without the entries other copies of the game saved meanwhile: "
                       "its folder could not be locked (another copy of the game held it for too "
                       "long)");
-  EXPECT_EQ(Load(file), EntriesOf(theirs));
+  EXPECT_EQ(Load(file), EntriesOf(copies.theirs));
 }
 
 // A kill can come at any moment of a save; the file must always hold one whole table, and what
