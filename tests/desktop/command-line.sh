@@ -8,17 +8,20 @@ umask 022
 
 bin=$1
 version=$2
+# shellcheck source=../e2e/shell-steps.sh
+source "$(dirname "$0")/../e2e/shell-steps.sh"
 
 work=$(mktemp -d)
 chmod 755 "$work" # an unprivileged player must reach the program's copy
-server=""
+xvfb_pid=""
 finish() {
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   chmod -R u+w "$work"
   rm -rf "$work"
 }
 trap finish EXIT
 
+# Its own: the program's two streams are shown apart.
 fail() {
   echo "FAILED: $*" >&2
   for stream in out err; do
@@ -177,13 +180,7 @@ runs_with() {
 runs_with -platform offscreen -reverse
 runs_with --platform offscreen -style=Fusion
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-runs_with -platform xcb -display ":$(cat "$work/display")"
+start_x_server 800x600 "$work/xvfb" || fail "Xvfb did not start"
+runs_with -platform xcb -display "$display"
 
 echo "PASSED: --help, --version, refused arguments, no display, Qt's options"

@@ -13,6 +13,8 @@ umask 022
 build=$1
 id=$2
 version=$3
+# shellcheck source=../e2e/shell-steps.sh
+source "$(dirname "$0")/../e2e/shell-steps.sh"
 
 work=$(mktemp -d)
 chmod 755 "$work" # the unprivileged player must reach the prefix
@@ -20,6 +22,7 @@ prefix="$work/my games %u \$HOME \"q\""
 app=$prefix/lib/bolvane
 manifest=$build/install_manifest.txt
 game=""
+program_log=$work/game.log
 
 # The test installs too, but the user's own install keeps its manifest for uninstalling.
 if [ -e "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
@@ -31,15 +34,6 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  if [ -s "$work/game.log" ]; then
-    echo "program output:" >&2
-    tail -20 "$work/game.log" >&2
-  fi
-  exit 1
-}
 
 # ---- the installed tree ----------------------------------------------------------------------
 
@@ -112,36 +106,17 @@ launch_entry() {
   local launched
   (cd "$work" && env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" QT_QPA_PLATFORM=offscreen \
     PULSE_SERVER="unix:$work/no-sound-server" gio launch "$1") >>"$work/game.log" 2>&1 || fail "gio launch $1 failed"
-  poll find_game "$2/bolvane" >/dev/null || fail "launching $1 started no game in $2"
+  poll 20 find_game "$2/bolvane" >/dev/null || fail "launching $1 started no game in $2"
   launched=$(find_game "$2/bolvane")
   kill -TERM "$launched"
-  local deadline=$((SECONDS + 20))
-  while [ -e "/proc/$launched" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the launched game did not end"
-    sleep 0.05
-  done
+  poll 20 test ! -e "/proc/$launched" || fail "the launched game did not end"
 }
 
 # ---- running the installed program -------------------------------------------------------
 
-# Runs "$@" every 50 ms until it succeeds, for at most 20 seconds.
-poll() {
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-
 # SIGTERM, SIGINT and SIGHUP are caught: the signal pipe is ready, and a signal sent from now on
 # waits for the event loop.
-handlers_in_place() {
-  local caught
-  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game/status" 2>/dev/null) || return 1
-  [ -n "$caught" ] || return 1
-  local mask=$((16#$caught))
-  (((mask >> (15 - 1)) & (mask >> (2 - 1)) & (mask >> (1 - 1)) & 1))
-}
+handlers_in_place() { catches_signals "$game" 15 2 1; }
 
 game_ended() { [ ! -e "/proc/$game" ] || grep -q '^State:[[:space:]]*Z' "/proc/$game/status"; }
 
@@ -164,13 +139,13 @@ start_game() {
     XDG_DATA_HOME="$2" XDG_RUNTIME_DIR="$1/runtime" QT_QPA_PLATFORM=offscreen \
     "$prefix/bin/bolvane") >>"$work/game.log" 2>&1 &
   game=$!
-  poll handlers_in_place || fail "the game did not start"
+  poll 20 handlers_in_place || fail "the game did not start"
   sleep 0.3
 }
 
 # Waits for the game to end and sets $status to its exit status.
 wait_for_game() {
-  poll game_ended || fail "the game did not end"
+  poll 20 game_ended || fail "the game did not end"
   status=0
   wait "$game" || status=$?
   game=""

@@ -22,10 +22,7 @@ stop_session_bus() {
 }
 
 start_session_bus() {
-  local tool
-  for tool in dbus-daemon dbus-send; do
-    command -v "$tool" >/dev/null || fail "no $tool (./dev test installs it)"
-  done
+  require_tools dbus-daemon dbus-send
   local bus
   bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
     fail "no D-Bus session could be started"
@@ -40,10 +37,7 @@ hangul_engine_answers() { ibus engine hangul >/dev/null 2>&1; }
 
 start_hangul_input_method() {
   check="input method"
-  local tool
-  for tool in gsettings ibus ibus-daemon; do
-    command -v "$tool" >/dev/null || fail "no $tool (./dev test installs it)"
-  done
+  require_tools gsettings ibus ibus-daemon
   start_session_bus
   # The engine reads its mode when it starts: it must start in Hangul, not Latin.
   gsettings set org.freedesktop.ibus.engine.hangul initial-input-mode 'hangul' ||

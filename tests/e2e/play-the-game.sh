@@ -16,9 +16,7 @@ program=$1
 probe=$2
 # shellcheck source=x-session.sh
 source "$(dirname "$0")/x-session.sh"
-for tool in convert compare; do
-  command -v "$tool" >/dev/null || { echo "FAILED: no $tool (./dev test installs it)"; exit 1; }
-done
+require_tools convert compare
 
 label_dir=$work/label-game # the probe's own game folder, so it never touches the score file
 mkdir -p "$label_dir"

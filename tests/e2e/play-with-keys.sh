@@ -26,7 +26,7 @@ mode=${3:-}
 source "$(dirname "$0")/x-session.sh"
 # shellcheck source=desktop-services.sh
 source "$(dirname "$0")/desktop-services.sh"
-command -v compare >/dev/null || { echo "FAILED: no compare (./dev test installs it)"; exit 1; }
+require_tools compare
 
 # ---- the game -------------------------------------------------------------------------------
 

@@ -8,6 +8,8 @@ set -euo pipefail
 
 [ $# -eq 1 ] || { sed -n '6p' "$0"; exit 2; }
 program=$1
+# shellcheck source=shell-steps.sh
+source "$(dirname "$0")/shell-steps.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-score-faults.XXXXXX")
 game_dir=$work/game
@@ -15,6 +17,7 @@ mkdir -p "$game_dir" "$work/home/runtime"
 chmod 700 "$work/home/runtime"
 cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
 game=""
+program_log=$work/game.log
 
 finish() {
   if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
@@ -22,28 +25,11 @@ finish() {
 }
 trap finish EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  [ -s "$work/game.log" ] && { echo "program output:"; tail -20 "$work/game.log"; } >&2
-  exit 1
-}
-
-# Runs "$@" every 50 ms until it succeeds, for at most 20 seconds.
-poll() {
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-
 # SIGTERM is caught by the game itself (not by the shell that starts it); a signal sent from
 # then on closes the window in order.
 terminate_is_caught() {
-  local caught
-  [ "$(readlink "/proc/$game/exe")" = "$game_dir/$(basename "$program")" ] || return 1
-  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game/status" 2>/dev/null) || return 1
-  [ -n "$caught" ] && (((16#$caught >> (15 - 1)) & 1))
+  [ "$(readlink "/proc/$game/exe")" = "$game_dir/$(basename "$program")" ] &&
+    catches_signals "$game" 15
 }
 
 # Starts the game, closes it by SIGTERM and sets $status to its exit status.
@@ -52,7 +38,7 @@ run_and_close() {
   env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
     QT_QPA_PLATFORM=offscreen "$game_dir/$(basename "$program")" >"$work/game.log" 2>&1 &
   game=$!
-  poll terminate_is_caught || fail "the game did not start"
+  poll 20 terminate_is_caught || fail "the game did not start"
   kill -s TERM "$game"
   status=0
   wait "$game" || status=$?
@@ -101,7 +87,7 @@ rm "$score_file"
 flock "$game_dir" -c "touch '$work/locked'
   until [ -e '$work/release' ] || [ ! -e '$work/locked' ]; do sleep 0.05; done" &
 holder=$!
-poll test -e "$work/locked" || fail "the folder could not be locked for the test"
+poll 20 test -e "$work/locked" || fail "the folder could not be locked for the test"
 started=$SECONDS
 run_and_close
 touch "$work/release"

@@ -13,10 +13,10 @@ set -euo pipefail
 [ $# -eq 2 ] || { sed -n '6p' "$0"; exit 2; }
 program=$1
 probe=$2
+# shellcheck source=shell-steps.sh
+source "$(dirname "$0")/shell-steps.sh"
 
-for tool in Xvfb openbox xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "FAILED: no $tool (./dev test installs it)"; exit 1; }
-done
+require_tools Xvfb openbox xdotool xwininfo xprop import
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-two-copies.XXXXXX")
 game_dir=$work/game
@@ -36,62 +36,27 @@ finish() {
   local pid
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
   wait 2>/dev/null
-  if $passed && [ -z "${BOLVANE_E2E_KEEP:-}" ]; then
-    rm -rf "$work"
-  else
-    echo "logs and screenshots kept in $work"
-  fi
+  remove_work_unless_kept
 }
 trap finish EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-# Runs "$@" every 50 ms until it succeeds, for at most $1 seconds.
-poll() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-
-first_window() {
-  local ids
-  ids=$(xdotool search "$@" 2>/dev/null) || true
-  echo "${ids%%$'\n'*}"
-}
-
-window_manager_is_up() {
-  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
-}
-
 # A private X server with a window manager; its display goes to $display.
 display=""
 start_display() {
-  local fd_file=$work/display-$1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >"$work/xvfb-$1.log" 2>&1 &
-  pids+=($!)
-  poll 10 test -s "$fd_file" || fail "Xvfb did not start (see $work/xvfb-$1.log)"
-  display=:$(head -n 1 "$fd_file")
-  DISPLAY=$display openbox --sm-disable >"$work/openbox-$1.log" 2>&1 &
-  pids+=($!)
-  DISPLAY=$display poll 10 window_manager_is_up || fail "openbox did not come up on $display"
+  local started=true
+  start_x_server 1024x768 "$work/xvfb-$1" || started=false
+  pids+=("$xvfb_pid")
+  $started || fail "Xvfb did not start (see $work/xvfb-$1.log)"
+  start_window_manager "$work/openbox-$1.log" || started=false
+  pids+=("$wm_pid")
+  $started || fail "openbox did not come up on $display"
 }
 
 # ---- one copy: start, play to the end, enter a name -----------------------------------------
 
 # SIGTERM is caught by the game itself; sent from then on, it closes the window in order.
-terminate_is_caught() {
-  local caught
-  [ "$(readlink "/proc/$1/exe")" = "$game_program" ] || return 1
-  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
-  [ -n "$caught" ] && (((16#$caught >> (15 - 1)) & 1))
-}
+terminate_is_caught() { [ "$(readlink "/proc/$1/exe")" = "$game_program" ] && catches_signals "$1" 15; }
 
 # Starts copy $1 on display $2; its process id goes to $copy_pid.
 copy_pid=""

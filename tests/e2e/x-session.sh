@@ -7,9 +7,10 @@
 # of the program: it finds its files beside itself), elsewhere/ (the working folder, which the
 # program must not use).
 
-for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop import; do
-  command -v "$tool" >/dev/null || { echo "FAILED: no $tool (./dev test installs it)"; exit 1; }
-done
+# shellcheck source=shell-steps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/shell-steps.sh"
+
+require_tools Xvfb openbox xdotool xwininfo xdpyinfo xprop import
 
 : "${program:?}" "${probe:?}"
 data_dir=$(dirname "$program")
@@ -23,6 +24,7 @@ export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home QT_QPA_PLATFORM=xcb
 unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
 check="start-up"
+program_log=$work/program.log
 passed=false
 xvfb_pid="" wm_pid="" game_pid="" watchdog_pid=""
 finish_steps=() # commands a test adds with at_finish, run in reverse after the program ends
@@ -50,50 +52,16 @@ finish() {
   stop "$wm_pid"
   stop "$xvfb_pid"
   stop "$watchdog_pid"
-  if $passed && [ -z "${BOLVANE_E2E_KEEP:-}" ]; then
-    rm -rf "$work"
-  else
-    echo "screenshots and logs kept in $work"
-  fi
+  remove_work_unless_kept
 }
 trap finish EXIT
 trap 'exit 1' INT TERM
 
 at_finish() { finish_steps+=("$*"); }
 
-fail() {
-  echo "FAILED: $check: $*" >&2
-  [ -s "$work/program.log" ] && { echo "program output:"; tail -20 "$work/program.log"; } >&2
-  exit 1
-}
-
 note() { echo "$check: $*"; }
 
-# Runs "$@" every 50 ms until it succeeds, for at most $1 seconds.
-poll() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-
 # ---- X server and window manager ----------------------------------------------------------
-
-# The server picks a free display number and writes it to descriptor 3 once it is ready. It
-# does not reset when its last client goes, so helpers that come and go (an input method) keep
-# their server.
-display_is_known() { [ -s "$work/display" ]; }
-
-start_x_server() {
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  poll 10 display_is_known || return 1
-  DISPLAY=":$(cat "$work/display")"
-  export DISPLAY
-}
 
 # Should this script be killed outright, the X server goes too, and its clients with it.
 watch_over_x_server() {
@@ -104,25 +72,13 @@ watch_over_x_server() {
   watchdog_pid=$!
 }
 
-window_manager_is_up() {
-  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
-}
-
 start_x_session() {
-  start_x_server || fail "Xvfb did not start (see $work/xvfb.log)"
+  start_x_server 1024x768 "$work/xvfb" || fail "Xvfb did not start (see $work/xvfb.log)"
+  export DISPLAY=$display
   watch_over_x_server
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  poll 10 window_manager_is_up || fail "openbox did not come up"
+  start_window_manager "$work/openbox.log" || fail "openbox did not come up"
   # The pointer starts off the window, so no group is marked before the test points at one.
   xdotool mousemove --sync 0 0
-}
-
-# The first window that `xdotool search "$@"` finds, or nothing.
-first_window() {
-  local ids
-  ids=$(xdotool search "$@" 2>/dev/null) || true
-  echo "${ids%%$'\n'*}"
 }
 
 # ---- the program ----------------------------------------------------------------------------

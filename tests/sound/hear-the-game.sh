@@ -10,6 +10,8 @@ set -euo pipefail
 program=$1
 probe=$2
 listener=$3
+# shellcheck source=../e2e/shell-steps.sh
+source "$(dirname "$0")/../e2e/shell-steps.sh"
 
 heard_within=$((150 + 70)) # ms after the click
 attempts=40
@@ -21,31 +23,20 @@ game_dir=$work/game
 mkdir "$game_dir"
 cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
 
-server="" game=""
+xvfb_pid="" game=""
+program_log=$work/game.log
 finish() {
   set +e
   [ -z "${LISTEN_PID:-}" ] || kill "$LISTEN_PID" 2>/dev/null
   [ -z "$game" ] || kill -KILL "$game" 2>/dev/null
-  [ -z "$server" ] || kill "$server" 2>/dev/null
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap finish EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  [ -s "$work/game.log" ] && { echo "program output:"; tail -20 "$work/game.log"; } >&2
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_x_server 1024x768 "$work/xvfb" || fail "Xvfb did not start"
+export DISPLAY=$display
 xdotool mousemove --sync 0 0
 
 env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$work/runtime" \
@@ -54,12 +45,11 @@ env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$work/runti
 game=$!
 
 window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -1) || true
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || fail "the game showed no window"
+find_window() {
+  window=$(first_window --onlyvisible --pid "$game")
+  [ -n "$window" ]
+}
+poll 10 find_window || fail "the game showed no window"
 info=$(xwininfo -id "$window")
 ox=$(awk -F: '/Absolute upper-left X/ { print $2 + 0 }' <<<"$info")
 oy=$(awk -F: '/Absolute upper-left Y/ { print $2 + 0 }' <<<"$info")

@@ -18,12 +18,6 @@ const std::vector<std::string> kGapped = {
     "...............", "...............", "...C...........", "A..C...........", "AB.CB..........",
 };
 
-// Colour 0 ('A') forms a group of five in the middle; the rest are single stones.
-const std::vector<std::string> kFive = {
-    "BCBCBCBCBCBCBCB", "CBCBCBCBCBCBCBC", "BCBCBCBCBCBCBCB", "CBCBCBAAACBCBCB", "BCBCBCBAABCBCBC",
-    "CBCBCBCBCBCBCBC", "BCBCBCBCBCBCBCB", "CBCBCBCBCBCBCBC", "BCBCBCBCBCBCBCB", "CBCBCBCBCBCBCBC",
-};
-
 class KeyboardPlayTest : public MainFormTest {
  protected:
   void SetUp() override {

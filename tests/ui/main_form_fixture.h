@@ -19,6 +19,20 @@ inline const std::vector<std::string> kOnlyAPair = {
     "...............", "...............", "...............", "...............", "AA.............",
 };
 
+// Colour 0 ('A') forms a group of five in the middle; every other stone is of colour 1 to 3 and
+// has no neighbour of its own colour, so no other click removes anything.
+inline const std::vector<std::string> kFive = {
+    "BCDBCDBCDBCDBCD", "DBCDBCDBCDBCDBC", "CDBCDBCDBCDBCDB", "BCDBCDAAABCDBCD", "DBCDBCDAADBCDBC",
+    "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD", "DBCDBCDBCDBCDBC", "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD",
+};
+
+// kFive with a pair of colour 0 at the top left as well.
+inline const std::vector<std::string> kMixed = [] {
+  std::vector<std::string> rows = kFive;
+  rows[0].replace(0, 2, "AA");
+  return rows;
+}();
+
 // A shown main window on a seeded deal, in a folder of its own, with the timer stopped so the
 // test drives every tick.
 class MainFormTest : public ::testing::Test {

@@ -14,21 +14,6 @@
 
 namespace {
 
-// Colour 0 ('A') forms a pair at the top left, a group of five in the middle; the rest are
-// stones without a same-coloured neighbour, so the board never runs out of stones by accident.
-const std::vector<std::string> kMixed = {
-    "AABCBCBCBCBCBCB",  //
-    "BCBCBCBCBCBCBCB",  //
-    "CBCBCBCBCBCBCBC",  //
-    "BCBCBCAAABCBCBC",  //
-    "CBCBCBCAABCBCBC",  //
-    "BCBCBCBCBCBCBCB",  //
-    "CBCBCBCBCBCBCBC",  //
-    "BCBCBCBCBCBCBCB",  //
-    "CBCBCBCBCBCBCBC",  //
-    "BCBCBCBCBCBCBCB",  //
-};
-
 // One pair, everything else single stones: clearing the pair leaves the board stuck.
 const std::vector<std::string> kPairThenStuck = {
     "...............", "...............", "...............", "...............", "...............",
