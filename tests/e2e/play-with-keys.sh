@@ -50,10 +50,10 @@ start_game
 
 reader_sees_the_window() { grep -q '^object label' "$heard"; }
 
-# The object named $1 with a description that holds $2.
+# The object named $1 with a description that holds $2; the reader prints the tree line by line.
+reader_lists() { grep -q "^object [^|]* | $1 | .*$2" "$heard"; }
 reader_found() {
-  grep -q "^object [^|]* | $1 | .*$2" "$heard" ||
-    fail "no object \"$1\" described with \"$2\" (see $heard)"
+  poll 5 reader_lists "$1" "$2" || fail "no object \"$1\" described with \"$2\" (see $heard)"
 }
 
 if [ "$mode" = --screen-reader ]; then
