@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ambiguous_name.h"
 #include "scores/ini_text.h"
 #include "scores/line_encoding.h"
 #include "scores/score_list.h"
@@ -110,12 +111,6 @@ std::string_view WithoutEnding(std::string_view line) {
 std::string_view NewLineOf(const std::vector<std::string_view>& lines) {
   if (lines.empty() || !lines.front().ends_with('\n')) return "\n";
   return lines.front().ends_with("\r\n") ? "\r\n" : "\n";
-}
-
-TTextEncoding VoteOf(const std::vector<std::string_view>& lines) {
-  TEncodingVote vote;
-  for (const std::string_view line : lines) vote.Count(WithoutEnding(line));
-  return vote.Result();
 }
 
 // The index of the key a line assigns, when it is one of the keys the save writes.
@@ -256,15 +251,6 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
   Require(written <= KeyCount, "no key is written twice");
 }
 
-// A name CP949 holds whose CP949 bytes are also UTF-8 for text CP949 lacks, and whose UTF-8
-// bytes are also CP949, reads back from neither in a CP949 file.
-bool ReadsBackFromNeither(const std::string& name, TTextEncoding after) {
-  const std::string utf8 = TIniText::PrintableValue(name);
-  const std::optional<std::string> cp949 = Utf8ToCp949(utf8);
-  const bool cp949ReadsAsOther = cp949 && IsValidUtf8(*cp949) && !Utf8ToCp949(*cp949);
-  return after == TTextEncoding::Cp949 && cp949ReadsAsOther && IsValidCp949(utf8);
-}
-
 void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding after) {
   for (int k = 0; k < ScoreCount; ++k) {
     const TScoreCell& cell = table.List.Cells[k];
@@ -345,12 +331,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(saved.starts_with(Bom) == bom, "a byte order mark stays or stays away");
   const std::vector<std::string_view> before = Lines(std::string_view(file).substr(bom ? 3 : 0));
   const std::vector<std::string_view> after = Lines(std::string_view(saved).substr(bom ? 3 : 0));
-  const TTextEncoding encoding = VoteOf(before);
-  CheckLinesKept(before, after, values, table, encoding, VoteOf(after) != encoding);
+  const TTextEncoding encoding = FileEncoding(file);
+  const TTextEncoding encodingAfter = FileEncoding(saved);
+  CheckLinesKept(before, after, values, table, encoding, encodingAfter != encoding);
 
   const TValues reread = ValuesRead(TIniText(saved));
   CheckReads(reread);
-  CheckLoadsBack(reread, table, VoteOf(after));
+  CheckLoadsBack(reread, table, encodingAfter);
 
   FuzzedDataProvider extra(data, size);
   CheckMerge(table.List, now, {"extra", extra.ConsumeIntegral<std::int32_t>()});
