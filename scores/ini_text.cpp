@@ -1,5 +1,6 @@
 #include "scores/ini_text.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,7 @@ std::string Quoted(const std::string& printable) {
 TIniText::TLine::TLine(std::string text, std::string ending)
     : Text(std::move(text)), Ending(std::move(ending)) {
   const std::string_view line = Text;
+  Vote.Count(line);
   const std::string_view content = Trim(line);
   if (content.starts_with(';')) return;
   if (const auto close = content.rfind(']'); content.starts_with('[') && close != content.npos) {
@@ -75,6 +77,7 @@ TIniText::TIniText(std::string_view bytes) {
     HasBom = true;
     bytes.remove_prefix(Utf8Bom.size());
   }
+  Lines.reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')) + 1);
   while (!bytes.empty()) {
     const auto lineFeed = bytes.find('\n');
     if (lineFeed == std::string_view::npos) {
@@ -135,6 +138,9 @@ std::string TIniText::Text() const {
 
 std::string TIniText::Joined() const {
   std::string text = HasBom ? std::string(Utf8Bom) : std::string();
+  std::size_t size = text.size();
+  for (const TLine& line : Lines) size += line.Text.size() + line.Ending.size();
+  text.reserve(size);
   for (const TLine& line : Lines) {
     text += line.Text;
     text += line.Ending;
@@ -151,7 +157,7 @@ std::string TIniText::ValueAt(std::size_t index, TTextEncoding file) const {
 
 TTextEncoding TIniText::Vote() const {
   TEncodingVote vote;
-  for (const TLine& line : Lines) vote.Count(line.Text);
+  for (const TLine& line : Lines) vote.Add(line.Vote);
   return vote.Result();
 }
 

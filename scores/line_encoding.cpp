@@ -25,6 +25,11 @@ void TEncodingVote::Count(std::string_view line) {
   if (utf8 && !cp949 && Utf8ToCp949(line)) ++Utf8Lines;
 }
 
+void TEncodingVote::Add(const TEncodingVote& other) {
+  Cp949Lines += other.Cp949Lines;
+  Utf8Lines += other.Utf8Lines;
+}
+
 TTextEncoding TEncodingVote::Result() const {
   return Cp949Lines > Utf8Lines ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
 }

@@ -19,6 +19,7 @@ enum class TTextEncoding { Utf8, Cp949 };
 class TEncodingVote {
  public:
   void Count(std::string_view line);
+  void Add(const TEncodingVote& other);
   TTextEncoding Result() const;
 
  private:
