@@ -151,8 +151,9 @@ std::string TIniText::Joined() const {
 std::string TIniText::ValueAt(std::size_t index, TTextEncoding file) const {
   const TLine& line = Lines[index];
   const std::string_view bytes = Unquote(Trim(std::string_view(line.Text).substr(line.ValueStart)));
-  const std::string value = DecodeText(bytes, LineEncoding(line.Text, file));
-  return std::string(FirstChars(value, MaxValueLength));
+  std::string value = DecodeText(bytes, LineEncoding(line.Text, file));
+  value.resize(FirstChars(value, MaxValueLength).size());
+  return value;
 }
 
 TTextEncoding TIniText::Vote() const {
