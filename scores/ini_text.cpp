@@ -114,7 +114,8 @@ void TIniText::WriteString(std::string_view section, std::string_view key, std::
   const std::string encoded = EncodeText(Quoted(printable), Encoding);
   if (index) {
     TLine& line = Lines[*index];
-    line = TLine(line.Text.substr(0, line.ValueStart) + encoded, std::move(line.Ending));
+    line.Text.resize(line.ValueStart);
+    line = TLine(std::move(line.Text) + encoded, std::move(line.Ending));
     return;
   }
   std::size_t at = Lines.size();

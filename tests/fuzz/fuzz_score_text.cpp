@@ -263,15 +263,24 @@ void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding af
   }
 }
 
-std::vector<TScoreCell> Sorted(std::vector<TScoreCell> cells) {
+// The cells are pointed to, not copied: the check runs on every input.
+using TCells = std::vector<const TScoreCell*>;
+
+TCells CellsOf(const TScoreList& list) {
+  TCells cells;
+  for (const TScoreCell& cell : list.Cells) cells.push_back(&cell);
+  return cells;
+}
+
+TCells Sorted(TCells cells) {
   std::ranges::stable_sort(cells, std::greater<>{}, &TScoreCell::Score);
   return cells;
 }
 
 // Removes one cell equal to `cell`; false when there is none.
-bool TakeOut(std::vector<TScoreCell>& cells, const TScoreCell& cell) {
+bool TakeOut(TCells& cells, const TScoreCell& cell) {
   const auto found = std::ranges::find_if(
-      cells, [&](const TScoreCell& c) { return c.Name == cell.Name && c.Score == cell.Score; });
+      cells, [&](const TScoreCell* c) { return c->Name == cell.Name && c->Score == cell.Score; });
   if (found == cells.end()) return false;
   cells.erase(found);
   return true;
@@ -282,24 +291,25 @@ bool TakeOut(std::vector<TScoreCell>& cells, const TScoreCell& cell) {
 // the file's new ones, and leaves out none that stands above the tenth best of them.
 void CheckMerge(const TScoreList& saved, const TScoreList& now, const TScoreCell& extra) {
   TScoreList base;
-  std::ranges::copy(Sorted({saved.Cells.begin(), saved.Cells.end()}), base.Cells.begin());
+  std::ranges::transform(Sorted(CellsOf(saved)), base.Cells.begin(),
+                         [](const TScoreCell* cell) { return *cell; });
   TScoreList mine = base;
   if (mine.Qualifies(extra.Score)) mine.Add(extra.Name, extra.Score);
 
-  std::vector<TScoreCell> candidates(mine.Cells.begin(), mine.Cells.end());
-  std::vector<TScoreCell> unseen(base.Cells.begin(), base.Cells.end());
+  TCells candidates = CellsOf(mine);
+  TCells unseen = CellsOf(base);
   for (const TScoreCell& cell : now.Cells) {
-    if (!TakeOut(unseen, cell)) candidates.push_back(cell);
+    if (!TakeOut(unseen, cell)) candidates.push_back(&cell);
   }
-  const std::int32_t tenth = Sorted(candidates)[ScoreCount - 1].Score;
+  const std::int32_t tenth = Sorted(candidates)[ScoreCount - 1]->Score;
 
   TScoreList merged = mine;
   MergeNewEntries(merged, base, now);
   for (const TScoreCell& cell : merged.Cells) {
     Require(TakeOut(candidates, cell), "a merge brings in only entries of either table");
   }
-  for (const TScoreCell& cell : candidates) {
-    Require(cell.Score <= tenth, "a merge keeps every entry of the best ten");
+  for (const TScoreCell* cell : candidates) {
+    Require(cell->Score <= tenth, "a merge keeps every entry of the best ten");
   }
   Require(std::ranges::is_sorted(merged.Cells, std::greater<>{}, &TScoreCell::Score),
           "a merge into a table in order keeps it in order");
