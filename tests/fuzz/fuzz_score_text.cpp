@@ -147,15 +147,18 @@ class TSectionTracker {
 
 struct TTable {
   TScoreList List;
-  std::array<std::string, KeyCount> Written;  // what is written, by key
+  std::array<std::string, KeyCount> Written;    // what is written, by key
+  std::array<std::string, KeyCount> Printable;  // what of it a save keeps
 };
 
 TTable TableOf(const TScoreList& list) {
-  TTable table{list, {}};
+  TTable table{list, {}, {}};
   for (int k = 0; k < ScoreCount; ++k) {
     table.Written[k] = list.Cells[k].Name;
     table.Written[ScoreCount + k] = std::to_string(list.Cells[k].Score);
   }
+  for (std::size_t i = 0; i < KeyCount; ++i)
+    table.Printable[i] = TIniText::PrintableValue(table.Written[i]);
   return table;
 }
 
@@ -191,16 +194,20 @@ std::string_view Unquoted(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+// CP949 holds the value, and its CP949 bytes don't read as other UTF-8 text.
+bool HeldByCp949(const std::string& value) {
+  const std::optional<std::string> held = Utf8ToCp949(value);
+  return held && (!IsValidUtf8(*held) || Utf8ToCp949(*held));
+}
+
 // A line the save wrote holds the value, in CP949 in a CP949 file where CP949 holds it, unless
 // those bytes would read as other UTF-8 text CP949 lacks.
 void CheckWrittenLine(std::string_view line, std::size_t key, const TTable& table,
                       TTextEncoding file) {
   const std::string_view text = WithoutEnding(line);
   const std::string_view bytes = Unquoted(text.substr(text.find('=') + 1));
-  const std::string value = TIniText::PrintableValue(table.Written[key]);
-  const std::optional<std::string> held = Utf8ToCp949(value);
-  const bool readsAsOther = held && IsValidUtf8(*held) && !Utf8ToCp949(*held);
-  const bool cp949 = file == TTextEncoding::Cp949 && held && !readsAsOther;
+  const std::string& value = table.Printable[key];
+  const bool cp949 = file == TTextEncoding::Cp949 && HeldByCp949(value);
   const TDecodedText decoded = cp949 ? DecodeCp949(bytes) : DecodeUtf8(bytes);
   Require(decoded.Faults == 0 && decoded.Utf8 == value,
           cp949 ? "a value CP949 holds is written in CP949 into a CP949 file"
@@ -234,7 +241,7 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
     const bool replaces = key && key == oldKey && oldSection.Holds(*key) &&
                           line.starts_with(old[i].substr(0, old[i].find('=') + 1));
     if (replaces) {
-      Require(encodingChanged || values[*key] != TIniText::PrintableValue(table.Written[*key]),
+      Require(encodingChanged || values[*key] != table.Printable[*key],
               "a line that reads as the value written stays as it is");
       oldSection.Pass(old[i++]);
     }
@@ -258,7 +265,7 @@ void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding af
     const std::optional<std::string>& score = values[ScoreCount + k];
     Require(score && ScoreTextToInt(*score) == cell.Score, "a saved score loads back");
     Require(name.has_value(), "a saved name is there");
-    if (*name == TIniText::PrintableValue(cell.Name)) continue;
+    if (*name == table.Printable[k]) continue;
     Require(ReadsBackFromNeither(cell.Name, after), "a saved name loads back");
   }
 }
@@ -324,7 +331,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tableBytes = input.substr(mark + TableMark.size());
     input = input.substr(0, mark);
   }
-  const std::string file(input);
+  const std::string_view file = input;
 
   TIniText ini(file);
   Require(ini.Text() == file, "a text nothing was written to comes back byte for byte");
@@ -339,7 +346,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string saved = ini.Text();
   const bool bom = file.starts_with(Bom);
   Require(saved.starts_with(Bom) == bom, "a byte order mark stays or stays away");
-  const std::vector<std::string_view> before = Lines(std::string_view(file).substr(bom ? 3 : 0));
+  const std::vector<std::string_view> before = Lines(file.substr(bom ? 3 : 0));
   const std::vector<std::string_view> after = Lines(std::string_view(saved).substr(bom ? 3 : 0));
   const TTextEncoding encoding = FileEncoding(file);
   const TTextEncoding encodingAfter = FileEncoding(saved);
