@@ -79,6 +79,27 @@ bool ConvertWhatItCan(TConverter& converter, std::string_view& in, std::string& 
   }
 }
 
+// Whether all of `in` converts; what it converts to is thrown away, so nothing is allocated.
+bool ConvertsWhole(TConverter& converter, std::string_view in) {
+  std::array<char, 256> sink;
+  char* from = const_cast<char*>(in.data());
+  std::size_t fromLeft = in.size();
+  for (;;) {
+    char* to = sink.data();
+    std::size_t toLeft = sink.size();
+    if (converter.Convert(from, fromLeft, to, toLeft)) return true;
+    if (errno != E2BIG) {
+      converter.Reset();
+      return false;
+    }
+  }
+}
+
+TConverter& Cp949ToUtf8() {
+  thread_local TConverter converter("UTF-8", "CP949");
+  return converter;
+}
+
 bool IsCp949Trail(unsigned char byte) {
   return (byte >= 0x41 && byte <= 0x5A) || (byte >= 0x61 && byte <= 0x7A) || byte >= 0x81;
 }
@@ -216,10 +237,9 @@ TDecodedText DecodeUtf8(std::string_view bytes) {
 }
 
 TDecodedText DecodeCp949(std::string_view bytes) {
-  thread_local TConverter toUtf8("UTF-8", "CP949");
   TDecodedText text;
   // A byte that starts no CP949 character, or a lead byte cut off at the end.
-  while (!ConvertWhatItCan(toUtf8, bytes, text.Utf8) && !bytes.empty()) {
+  while (!ConvertWhatItCan(Cp949ToUtf8(), bytes, text.Utf8) && !bytes.empty()) {
     AppendUtf8(text.Utf8, ReplacementChar);
     ++text.Faults;
     bytes.remove_prefix(1);
@@ -228,7 +248,7 @@ TDecodedText DecodeCp949(std::string_view bytes) {
 }
 
 bool IsValidCp949(std::string_view bytes) {
-  return HasCp949Shape(bytes) && DecodeCp949(bytes).Faults == 0;
+  return HasCp949Shape(bytes) && ConvertsWhole(Cp949ToUtf8(), bytes);
 }
 
 std::optional<std::string> Utf8ToCp949(std::string_view utf8) {
