@@ -79,16 +79,26 @@ bool ConvertWhatItCan(TConverter& converter, std::string_view& in, std::string& 
   }
 }
 
-// Whether all of `in` converts; what it converts to is thrown away, so nothing is allocated.
-bool ConvertsWhole(TConverter& converter, std::string_view in) {
+// Whether all of `in` converts, and to `expected` when given. The output passes through a fixed
+// buffer, so nothing is allocated.
+bool ConvertsWhole(TConverter& converter, std::string_view in,
+                   std::optional<std::string_view> expected = std::nullopt) {
   std::array<char, 256> sink;
   char* from = const_cast<char*>(in.data());
   std::size_t fromLeft = in.size();
   for (;;) {
     char* to = sink.data();
     std::size_t toLeft = sink.size();
-    if (converter.Convert(from, fromLeft, to, toLeft)) return true;
-    if (errno != E2BIG) {
+    const bool finished = converter.Convert(from, fromLeft, to, toLeft);
+    const int error = errno;
+    const std::string_view produced(sink.data(), sink.size() - toLeft);
+    if (expected && !expected->starts_with(produced)) {
+      converter.Reset();
+      return false;
+    }
+    if (expected) expected->remove_prefix(produced.size());
+    if (finished) return !expected || expected->empty();
+    if (error != E2BIG) {
       converter.Reset();
       return false;
     }
@@ -257,7 +267,7 @@ std::optional<std::string> Utf8ToCp949(std::string_view utf8) {
   std::string_view rest = utf8;
   if (!ConvertWhatItCan(toCp949, rest, cp949)) return std::nullopt;
   // Only what reads back as it was counts as held.
-  if (DecodeCp949(cp949).Utf8 != utf8) return std::nullopt;
+  if (!ConvertsWhole(Cp949ToUtf8(), cp949, utf8)) return std::nullopt;
   return cp949;
 }
 
