@@ -171,10 +171,16 @@ TScoreList ListOf(const TValues& values) {
   return list;
 }
 
-TScoreList ListMadeOf(std::string_view bytes) {
+// Each cell either one of the file's, as another copy's table shares entries with the file, or
+// a new one.
+TScoreList ListMadeOf(std::string_view bytes, const TScoreList& file) {
   FuzzedDataProvider provider(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   TScoreList list;
   for (TScoreCell& cell : list.Cells) {
+    if (provider.ConsumeBool()) {
+      cell = file.Cells[provider.ConsumeIntegralInRange(0, ScoreCount - 1)];
+      continue;
+    }
     cell.Name = provider.ConsumeRandomLengthString(48);
     cell.Score = provider.ConsumeIntegral<std::int32_t>();
   }
@@ -339,7 +345,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckReads(values);
   Require(ini.ReadString("SCORENAME", "name0") == values[0], "names ignore case");
   const TScoreList now = ListOf(values);
-  const TTable table = TableOf(tableBytes ? ListMadeOf(*tableBytes) : now);
+  const TTable table = TableOf(tableBytes ? ListMadeOf(*tableBytes, now) : now);
 
   for (std::size_t i = 0; i < KeyCount; ++i)
     ini.WriteString(Keys()[i].Section, Keys()[i].Name, table.Written[i]);
