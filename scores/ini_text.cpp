@@ -1,5 +1,6 @@
 #include "scores/ini_text.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,7 @@ std::string Quoted(const std::string& printable) {
 TIniText::TLine::TLine(std::string text, std::string ending)
     : Text(std::move(text)), Ending(std::move(ending)) {
   const std::string_view line = Text;
+  Vote.Count(line);
   const std::string_view content = Trim(line);
   if (content.starts_with(';')) return;
   if (const auto close = content.rfind(']'); content.starts_with('[') && close != content.npos) {
@@ -75,6 +77,7 @@ TIniText::TIniText(std::string_view bytes) {
     HasBom = true;
     bytes.remove_prefix(Utf8Bom.size());
   }
+  Lines.reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')) + 1);
   while (!bytes.empty()) {
     const auto lineFeed = bytes.find('\n');
     if (lineFeed == std::string_view::npos) {
@@ -111,7 +114,8 @@ void TIniText::WriteString(std::string_view section, std::string_view key, std::
   const std::string encoded = EncodeText(Quoted(printable), Encoding);
   if (index) {
     TLine& line = Lines[*index];
-    line = TLine(line.Text.substr(0, line.ValueStart) + encoded, std::move(line.Ending));
+    line.Text.resize(line.ValueStart);
+    line = TLine(std::move(line.Text) + encoded, std::move(line.Ending));
     return;
   }
   std::size_t at = Lines.size();
@@ -135,6 +139,9 @@ std::string TIniText::Text() const {
 
 std::string TIniText::Joined() const {
   std::string text = HasBom ? std::string(Utf8Bom) : std::string();
+  std::size_t size = text.size();
+  for (const TLine& line : Lines) size += line.Text.size() + line.Ending.size();
+  text.reserve(size);
   for (const TLine& line : Lines) {
     text += line.Text;
     text += line.Ending;
@@ -145,13 +152,14 @@ std::string TIniText::Joined() const {
 std::string TIniText::ValueAt(std::size_t index, TTextEncoding file) const {
   const TLine& line = Lines[index];
   const std::string_view bytes = Unquote(Trim(std::string_view(line.Text).substr(line.ValueStart)));
-  const std::string value = DecodeText(bytes, LineEncoding(line.Text, file));
-  return std::string(FirstChars(value, MaxValueLength));
+  std::string value = DecodeText(bytes, LineEncoding(line.Text, file));
+  value.resize(FirstChars(value, MaxValueLength).size());
+  return value;
 }
 
 TTextEncoding TIniText::Vote() const {
   TEncodingVote vote;
-  for (const TLine& line : Lines) vote.Count(line.Text);
+  for (const TLine& line : Lines) vote.Add(line.Vote);
   return vote.Result();
 }
 

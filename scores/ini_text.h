@@ -46,6 +46,7 @@ class TIniText {
     TKind Kind = TKind::Other;
     std::string Name;            // of a section or key, in lower case
     std::size_t ValueStart = 0;  // key lines: just past the '='
+    TEncodingVote Vote;          // of this line alone, counted once
   };
 
   // A value written, as PrintableValue gave it, under names in lower case.

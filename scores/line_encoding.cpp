@@ -25,6 +25,11 @@ void TEncodingVote::Count(std::string_view line) {
   if (utf8 && !cp949 && Utf8ToCp949(line)) ++Utf8Lines;
 }
 
+void TEncodingVote::Add(const TEncodingVote& other) {
+  Cp949Lines += other.Cp949Lines;
+  Utf8Lines += other.Utf8Lines;
+}
+
 TTextEncoding TEncodingVote::Result() const {
   return Cp949Lines > Utf8Lines ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
 }
@@ -45,10 +50,10 @@ std::string DecodeText(std::string_view bytes, TTextEncoding encoding) {
   return encoding == TTextEncoding::Cp949 ? DecodeCp949(bytes).Utf8 : DecodeUtf8(bytes).Utf8;
 }
 
-std::string EncodeText(std::string_view utf8, TTextEncoding file) {
-  if (file != TTextEncoding::Cp949) return std::string(utf8);
+std::string EncodeText(std::string utf8, TTextEncoding file) {
+  if (file != TTextEncoding::Cp949) return utf8;
   std::optional<std::string> cp949 = Utf8ToCp949(utf8);
   // CP949 bytes that are also UTF-8 for what CP949 lacks would read as that UTF-8.
   const bool readsBack = cp949 && (!IsValidUtf8(*cp949) || ReadsAsCp949InACp949File(*cp949));
-  return readsBack ? std::move(*cp949) : std::string(utf8);
+  return readsBack ? std::move(*cp949) : std::move(utf8);
 }

@@ -19,6 +19,7 @@ enum class TTextEncoding { Utf8, Cp949 };
 class TEncodingVote {
  public:
   void Count(std::string_view line);
+  void Add(const TEncodingVote& other);
   TTextEncoding Result() const;
 
  private:
@@ -33,4 +34,4 @@ std::string DecodeText(std::string_view bytes, TTextEncoding encoding);
 
 // CP949 when the file is CP949 and CP949 holds the text, unless those bytes would read as other
 // UTF-8 text; otherwise the UTF-8 as it is.
-std::string EncodeText(std::string_view utf8, TTextEncoding file);
+std::string EncodeText(std::string utf8, TTextEncoding file);

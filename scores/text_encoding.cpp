@@ -79,6 +79,37 @@ bool ConvertWhatItCan(TConverter& converter, std::string_view& in, std::string& 
   }
 }
 
+// Whether all of `in` converts, and to `expected` when given. The output passes through a fixed
+// buffer, so nothing is allocated.
+bool ConvertsWhole(TConverter& converter, std::string_view in,
+                   std::optional<std::string_view> expected = std::nullopt) {
+  std::array<char, 256> sink;
+  char* from = const_cast<char*>(in.data());
+  std::size_t fromLeft = in.size();
+  for (;;) {
+    char* to = sink.data();
+    std::size_t toLeft = sink.size();
+    const bool finished = converter.Convert(from, fromLeft, to, toLeft);
+    const int error = errno;
+    const std::string_view produced(sink.data(), sink.size() - toLeft);
+    if (expected && !expected->starts_with(produced)) {
+      converter.Reset();
+      return false;
+    }
+    if (expected) expected->remove_prefix(produced.size());
+    if (finished) return !expected || expected->empty();
+    if (error != E2BIG) {
+      converter.Reset();
+      return false;
+    }
+  }
+}
+
+TConverter& Cp949ToUtf8() {
+  thread_local TConverter converter("UTF-8", "CP949");
+  return converter;
+}
+
 bool IsCp949Trail(unsigned char byte) {
   return (byte >= 0x41 && byte <= 0x5A) || (byte >= 0x61 && byte <= 0x7A) || byte >= 0x81;
 }
@@ -216,10 +247,9 @@ TDecodedText DecodeUtf8(std::string_view bytes) {
 }
 
 TDecodedText DecodeCp949(std::string_view bytes) {
-  thread_local TConverter toUtf8("UTF-8", "CP949");
   TDecodedText text;
   // A byte that starts no CP949 character, or a lead byte cut off at the end.
-  while (!ConvertWhatItCan(toUtf8, bytes, text.Utf8) && !bytes.empty()) {
+  while (!ConvertWhatItCan(Cp949ToUtf8(), bytes, text.Utf8) && !bytes.empty()) {
     AppendUtf8(text.Utf8, ReplacementChar);
     ++text.Faults;
     bytes.remove_prefix(1);
@@ -228,7 +258,7 @@ TDecodedText DecodeCp949(std::string_view bytes) {
 }
 
 bool IsValidCp949(std::string_view bytes) {
-  return HasCp949Shape(bytes) && DecodeCp949(bytes).Faults == 0;
+  return HasCp949Shape(bytes) && ConvertsWhole(Cp949ToUtf8(), bytes);
 }
 
 std::optional<std::string> Utf8ToCp949(std::string_view utf8) {
@@ -237,7 +267,7 @@ std::optional<std::string> Utf8ToCp949(std::string_view utf8) {
   std::string_view rest = utf8;
   if (!ConvertWhatItCan(toCp949, rest, cp949)) return std::nullopt;
   // Only what reads back as it was counts as held.
-  if (DecodeCp949(cp949).Utf8 != utf8) return std::nullopt;
+  if (!ConvertsWhole(Cp949ToUtf8(), cp949, utf8)) return std::nullopt;
   return cp949;
 }
 

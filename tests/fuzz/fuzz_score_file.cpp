@@ -16,6 +16,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "ambiguous_name.h"
 #include "scores/ini_text.h"
 #include "scores/score_file.h"
 #include "scores/score_store.h"
@@ -79,6 +80,23 @@ void RequireSameTable(const TScoreList& loaded, const TScoreList& saved, const c
   }
 }
 
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A saved table loads back as it was saved, but for a name whose bytes can't tell which
+// encoding wrote them.
+void RequireLoadsBack(const fs::path& file, const TScoreList& saved, const char* rule) {
+  const TScoreList loaded = Load(file);
+  const TTextEncoding encoding = FileEncoding(ReadBytes(file));
+  for (int k = 0; k < ScoreCount; ++k) {
+    const std::string& name = saved.Cells[k].Name;
+    Require(loaded.Cells[k].Name == name || ReadsBackFromNeither(name, encoding), rule);
+    Require(loaded.Cells[k].Score == saved.Cells[k].Score, rule);
+  }
+}
+
 // Nothing but the files named, in each folder the saves used.
 void RequireNoTemporaryFiles() {
   const auto entries = std::distance(fs::recursive_directory_iterator(Scratch()), {});
@@ -111,9 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   store.Save(loaded);  // with the file as loaded, nothing is merged in
   RequireSameTable(loaded, asLoaded, "one copy alone saves its table as it is");
   const TScoreList saved = AsSaved(loaded);
-  RequireSameTable(Load(fresh), saved, "a table saved to a new file loads back the same");
-  RequireSameTable(Load(file), saved, "a table saved over the fuzzed file loads back the same");
-  RequireSameTable(Load(target), saved, "a table saved through a link reaches the file it names");
+  RequireLoadsBack(fresh, saved, "a table saved to a new file loads back the same");
+  RequireLoadsBack(file, saved, "a table saved over the fuzzed file loads back the same");
+  RequireLoadsBack(target, saved, "a table saved through a link reaches the file it names");
   Require(fs::is_symlink(fs::symlink_status(link)), "the link stays a link");
   RequireNoTemporaryFiles();
   return 0;

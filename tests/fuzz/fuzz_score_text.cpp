@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ambiguous_name.h"
 #include "scores/ini_text.h"
 #include "scores/line_encoding.h"
 #include "scores/score_list.h"
@@ -112,12 +113,6 @@ std::string_view NewLineOf(const std::vector<std::string_view>& lines) {
   return lines.front().ends_with("\r\n") ? "\r\n" : "\n";
 }
 
-TTextEncoding VoteOf(const std::vector<std::string_view>& lines) {
-  TEncodingVote vote;
-  for (const std::string_view line : lines) vote.Count(WithoutEnding(line));
-  return vote.Result();
-}
-
 // The index of the key a line assigns, when it is one of the keys the save writes.
 std::optional<std::size_t> WrittenKeyOf(std::string_view line) {
   const std::size_t equals = line.find('=');
@@ -152,15 +147,18 @@ class TSectionTracker {
 
 struct TTable {
   TScoreList List;
-  std::array<std::string, KeyCount> Written;  // what is written, by key
+  std::array<std::string, KeyCount> Written;    // what is written, by key
+  std::array<std::string, KeyCount> Printable;  // what of it a save keeps
 };
 
 TTable TableOf(const TScoreList& list) {
-  TTable table{list, {}};
+  TTable table{list, {}, {}};
   for (int k = 0; k < ScoreCount; ++k) {
     table.Written[k] = list.Cells[k].Name;
     table.Written[ScoreCount + k] = std::to_string(list.Cells[k].Score);
   }
+  for (std::size_t i = 0; i < KeyCount; ++i)
+    table.Printable[i] = TIniText::PrintableValue(table.Written[i]);
   return table;
 }
 
@@ -173,10 +171,16 @@ TScoreList ListOf(const TValues& values) {
   return list;
 }
 
-TScoreList ListMadeOf(std::string_view bytes) {
+// Each cell either one of the file's, as another copy's table shares entries with the file, or
+// a new one.
+TScoreList ListMadeOf(std::string_view bytes, const TScoreList& file) {
   FuzzedDataProvider provider(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   TScoreList list;
   for (TScoreCell& cell : list.Cells) {
+    if (provider.ConsumeBool()) {
+      cell = file.Cells[provider.ConsumeIntegralInRange(0, ScoreCount - 1)];
+      continue;
+    }
     cell.Name = provider.ConsumeRandomLengthString(48);
     cell.Score = provider.ConsumeIntegral<std::int32_t>();
   }
@@ -196,16 +200,20 @@ std::string_view Unquoted(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+// CP949 holds the value, and its CP949 bytes don't read as other UTF-8 text.
+bool HeldByCp949(const std::string& value) {
+  const std::optional<std::string> held = Utf8ToCp949(value);
+  return held && (!IsValidUtf8(*held) || Utf8ToCp949(*held));
+}
+
 // A line the save wrote holds the value, in CP949 in a CP949 file where CP949 holds it, unless
 // those bytes would read as other UTF-8 text CP949 lacks.
 void CheckWrittenLine(std::string_view line, std::size_t key, const TTable& table,
                       TTextEncoding file) {
   const std::string_view text = WithoutEnding(line);
   const std::string_view bytes = Unquoted(text.substr(text.find('=') + 1));
-  const std::string value = TIniText::PrintableValue(table.Written[key]);
-  const std::optional<std::string> held = Utf8ToCp949(value);
-  const bool readsAsOther = held && IsValidUtf8(*held) && !Utf8ToCp949(*held);
-  const bool cp949 = file == TTextEncoding::Cp949 && held && !readsAsOther;
+  const std::string& value = table.Printable[key];
+  const bool cp949 = file == TTextEncoding::Cp949 && HeldByCp949(value);
   const TDecodedText decoded = cp949 ? DecodeCp949(bytes) : DecodeUtf8(bytes);
   Require(decoded.Faults == 0 && decoded.Utf8 == value,
           cp949 ? "a value CP949 holds is written in CP949 into a CP949 file"
@@ -239,7 +247,7 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
     const bool replaces = key && key == oldKey && oldSection.Holds(*key) &&
                           line.starts_with(old[i].substr(0, old[i].find('=') + 1));
     if (replaces) {
-      Require(encodingChanged || values[*key] != TIniText::PrintableValue(table.Written[*key]),
+      Require(encodingChanged || values[*key] != table.Printable[*key],
               "a line that reads as the value written stays as it is");
       oldSection.Pass(old[i++]);
     }
@@ -256,15 +264,6 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
   Require(written <= KeyCount, "no key is written twice");
 }
 
-// A name CP949 holds whose CP949 bytes are also UTF-8 for text CP949 lacks, and whose UTF-8
-// bytes are also CP949, reads back from neither in a CP949 file.
-bool ReadsBackFromNeither(const std::string& name, TTextEncoding after) {
-  const std::string utf8 = TIniText::PrintableValue(name);
-  const std::optional<std::string> cp949 = Utf8ToCp949(utf8);
-  const bool cp949ReadsAsOther = cp949 && IsValidUtf8(*cp949) && !Utf8ToCp949(*cp949);
-  return after == TTextEncoding::Cp949 && cp949ReadsAsOther && IsValidCp949(utf8);
-}
-
 void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding after) {
   for (int k = 0; k < ScoreCount; ++k) {
     const TScoreCell& cell = table.List.Cells[k];
@@ -272,20 +271,29 @@ void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding af
     const std::optional<std::string>& score = values[ScoreCount + k];
     Require(score && ScoreTextToInt(*score) == cell.Score, "a saved score loads back");
     Require(name.has_value(), "a saved name is there");
-    if (*name == TIniText::PrintableValue(cell.Name)) continue;
+    if (*name == table.Printable[k]) continue;
     Require(ReadsBackFromNeither(cell.Name, after), "a saved name loads back");
   }
 }
 
-std::vector<TScoreCell> Sorted(std::vector<TScoreCell> cells) {
+// The cells are pointed to, not copied: the check runs on every input.
+using TCells = std::vector<const TScoreCell*>;
+
+TCells CellsOf(const TScoreList& list) {
+  TCells cells;
+  for (const TScoreCell& cell : list.Cells) cells.push_back(&cell);
+  return cells;
+}
+
+TCells Sorted(TCells cells) {
   std::ranges::stable_sort(cells, std::greater<>{}, &TScoreCell::Score);
   return cells;
 }
 
 // Removes one cell equal to `cell`; false when there is none.
-bool TakeOut(std::vector<TScoreCell>& cells, const TScoreCell& cell) {
+bool TakeOut(TCells& cells, const TScoreCell& cell) {
   const auto found = std::ranges::find_if(
-      cells, [&](const TScoreCell& c) { return c.Name == cell.Name && c.Score == cell.Score; });
+      cells, [&](const TScoreCell* c) { return c->Name == cell.Name && c->Score == cell.Score; });
   if (found == cells.end()) return false;
   cells.erase(found);
   return true;
@@ -296,24 +304,25 @@ bool TakeOut(std::vector<TScoreCell>& cells, const TScoreCell& cell) {
 // the file's new ones, and leaves out none that stands above the tenth best of them.
 void CheckMerge(const TScoreList& saved, const TScoreList& now, const TScoreCell& extra) {
   TScoreList base;
-  std::ranges::copy(Sorted({saved.Cells.begin(), saved.Cells.end()}), base.Cells.begin());
+  std::ranges::transform(Sorted(CellsOf(saved)), base.Cells.begin(),
+                         [](const TScoreCell* cell) { return *cell; });
   TScoreList mine = base;
   if (mine.Qualifies(extra.Score)) mine.Add(extra.Name, extra.Score);
 
-  std::vector<TScoreCell> candidates(mine.Cells.begin(), mine.Cells.end());
-  std::vector<TScoreCell> unseen(base.Cells.begin(), base.Cells.end());
+  TCells candidates = CellsOf(mine);
+  TCells unseen = CellsOf(base);
   for (const TScoreCell& cell : now.Cells) {
-    if (!TakeOut(unseen, cell)) candidates.push_back(cell);
+    if (!TakeOut(unseen, cell)) candidates.push_back(&cell);
   }
-  const std::int32_t tenth = Sorted(candidates)[ScoreCount - 1].Score;
+  const std::int32_t tenth = Sorted(candidates)[ScoreCount - 1]->Score;
 
   TScoreList merged = mine;
   MergeNewEntries(merged, base, now);
   for (const TScoreCell& cell : merged.Cells) {
     Require(TakeOut(candidates, cell), "a merge brings in only entries of either table");
   }
-  for (const TScoreCell& cell : candidates) {
-    Require(cell.Score <= tenth, "a merge keeps every entry of the best ten");
+  for (const TScoreCell* cell : candidates) {
+    Require(cell->Score <= tenth, "a merge keeps every entry of the best ten");
   }
   Require(std::ranges::is_sorted(merged.Cells, std::greater<>{}, &TScoreCell::Score),
           "a merge into a table in order keeps it in order");
@@ -328,7 +337,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tableBytes = input.substr(mark + TableMark.size());
     input = input.substr(0, mark);
   }
-  const std::string file(input);
+  const std::string_view file = input;
 
   TIniText ini(file);
   Require(ini.Text() == file, "a text nothing was written to comes back byte for byte");
@@ -336,21 +345,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckReads(values);
   Require(ini.ReadString("SCORENAME", "name0") == values[0], "names ignore case");
   const TScoreList now = ListOf(values);
-  const TTable table = TableOf(tableBytes ? ListMadeOf(*tableBytes) : now);
+  const TTable table = TableOf(tableBytes ? ListMadeOf(*tableBytes, now) : now);
 
   for (std::size_t i = 0; i < KeyCount; ++i)
     ini.WriteString(Keys()[i].Section, Keys()[i].Name, table.Written[i]);
   const std::string saved = ini.Text();
   const bool bom = file.starts_with(Bom);
   Require(saved.starts_with(Bom) == bom, "a byte order mark stays or stays away");
-  const std::vector<std::string_view> before = Lines(std::string_view(file).substr(bom ? 3 : 0));
+  const std::vector<std::string_view> before = Lines(file.substr(bom ? 3 : 0));
   const std::vector<std::string_view> after = Lines(std::string_view(saved).substr(bom ? 3 : 0));
-  const TTextEncoding encoding = VoteOf(before);
-  CheckLinesKept(before, after, values, table, encoding, VoteOf(after) != encoding);
+  const TTextEncoding encoding = FileEncoding(file);
+  const TTextEncoding encodingAfter = FileEncoding(saved);
+  CheckLinesKept(before, after, values, table, encoding, encodingAfter != encoding);
 
   const TValues reread = ValuesRead(TIniText(saved));
   CheckReads(reread);
-  CheckLoadsBack(reread, table, VoteOf(after));
+  CheckLoadsBack(reread, table, encodingAfter);
 
   FuzzedDataProvider extra(data, size);
   CheckMerge(table.List, now, {"extra", extra.ConsumeIntegral<std::int32_t>()});
