@@ -7,6 +7,7 @@
 #include <QWaylandSurface>
 #include <QWaylandView>
 #include <QWaylandXdgShell>
+#include <algorithm>
 
 namespace {
 
@@ -31,13 +32,7 @@ TTestCompositor::TTestCompositor(const QString& socketName, int scale) : scale_(
   compositor_.create();
 }
 
-TTestCompositor::~TTestCompositor() {
-  // The compositor's end destroys the surfaces still open; the windows are gone by then.
-  for (const auto& window : windows_) {
-    disconnect(window->XdgSurface, nullptr, this, nullptr);
-    if (window->View->surface()) disconnect(window->View->surface(), nullptr, this, nullptr);
-  }
-}
+TTestCompositor::~TTestCompositor() = default;
 
 TTestCompositor::TWindow* TTestCompositor::FindWindow(const QString& title) const {
   for (const auto& window : windows_)
@@ -50,17 +45,26 @@ void TTestCompositor::AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurf
   window->XdgSurface = xdgSurface;
   window->Toplevel = toplevel;
   window->View = std::make_unique<QWaylandView>();
-  window->View->setSurface(xdgSurface->surface());
+  QWaylandSurface* surface = xdgSurface->surface();
+  window->View->setSurface(surface);
   window->View->setOutput(output_);
   TWindow* added = window.get();
+  const QWaylandView* view = window->View.get();
   windows_.push_back(std::move(window));
-  QWaylandSurface* surface = xdgSurface->surface();
-  connect(surface, &QWaylandSurface::redraw, this, [this, added] { TakeBuffer(added); });
-  connect(xdgSurface, &QObject::destroyed, this, [this, added] { DropWindow(added); });
-  GiveFocus(added);
+  connect(surface, &QWaylandSurface::redraw, view, [this, added] { TakeBuffer(added); });
+  // A client closing a window destroys the role, the xdg surface and the surface in turn; one
+  // that quits, all it has in no set order. The window goes with the first of them.
+  const auto drop = [this, added] { DropWindow(added); };
+  connect(toplevel, &QObject::destroyed, view, drop);
+  connect(xdgSurface, &QObject::destroyed, view, drop);
+  connect(surface, &QWaylandSurface::surfaceDestroyed, view, drop);
+  // Sent as the compositor flushes, once done with the request: a flush from within it would
+  // destroy a client found gone.
+  compositor_.defaultSeat()->setKeyboardFocus(surface);
 }
 
 void TTestCompositor::TakeBuffer(TWindow* window) {
+  if (!IsOpen(window)) return;
   window->View->advance();
   const QImage image = window->View->currentBuffer().image();
   if (!image.isNull()) {
@@ -73,9 +77,28 @@ void TTestCompositor::TakeBuffer(TWindow* window) {
   emit Committed(window);
 }
 
+TTestCompositor::TWindows::iterator TTestCompositor::Opened(const TWindow* window) {
+  return std::ranges::find_if(windows_, [window](const auto& w) { return w.get() == window; });
+}
+
+bool TTestCompositor::IsOpen(const TWindow* window) { return Opened(window) != windows_.end(); }
+
+// Runs while the server destroys the client's objects, maybe all of them as the client quit. A
+// flush from here would find that client's socket closed and destroy the client once more, in
+// the middle of this; so the rest waits until the server is done.
 void TTestCompositor::DropWindow(TWindow* window) {
-  const bool hadFocus = compositor_.defaultSeat()->keyboardFocus() == window->View->surface();
-  std::erase_if(windows_, [window](const auto& w) { return w.get() == window; });
+  const auto open = Opened(window);
+  if (open == windows_.end()) return;
+  QWaylandSurface* surface = window->View->surface();
+  const bool hadFocus = surface && compositor_.defaultSeat()->keyboardFocus() == surface;
+  leaving_.push_back(std::move(*open));
+  windows_.erase(open);
+  QMetaObject::invokeMethod(
+      this, [this, hadFocus] { LetGo(hadFocus); }, Qt::QueuedConnection);
+}
+
+void TTestCompositor::LetGo(bool hadFocus) {
+  leaving_.clear();
   // Like a desktop, give the keyboard back to the window below.
   if (hadFocus && !windows_.empty()) GiveFocus(windows_.back().get());
 }

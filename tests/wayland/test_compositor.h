@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QSize>
 #include <QWaylandCompositor>
+#include <QWaylandXdgShell>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -14,9 +16,6 @@ class QWaylandOutput;
 class QWaylandSeat;
 class QWaylandSurface;
 class QWaylandView;
-class QWaylandXdgShell;
-class QWaylandXdgSurface;
-class QWaylandXdgToplevel;
 
 // A Wayland compositor for tests: one output, one seat, xdg-shell windows. It draws nothing and
 // needs no screen; it keeps the last picture each window sent, gives new windows the keyboard
@@ -26,8 +25,8 @@ class TTestCompositor : public QObject {
 
  public:
   struct TWindow {
-    QWaylandXdgSurface* XdgSurface = nullptr;
-    QWaylandXdgToplevel* Toplevel = nullptr;
+    QPointer<QWaylandXdgSurface> XdgSurface;
+    QPointer<QWaylandXdgToplevel> Toplevel;
     std::unique_ptr<QWaylandView> View;
     QImage Picture;   // the last committed buffer, in buffer pixels
     int Commits = 0;  // buffers committed so far
@@ -62,9 +61,14 @@ class TTestCompositor : public QObject {
   void Committed(TWindow* window);
 
  private:
+  using TWindows = std::vector<std::unique_ptr<TWindow>>;
+
   void AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurface* xdgSurface);
   void TakeBuffer(TWindow* window);
+  TWindows::iterator Opened(const TWindow* window);
+  bool IsOpen(const TWindow* window);
   void DropWindow(TWindow* window);
+  void LetGo(bool hadFocus);
   void Flush();
   void Send(const std::function<void(QWaylandSeat&)>& input);
 
@@ -73,5 +77,8 @@ class TTestCompositor : public QObject {
   QWaylandCompositor compositor_;
   QWaylandXdgShell* shell_;
   QWaylandOutput* output_;
-  std::vector<std::unique_ptr<TWindow>> windows_;  // in the order they appeared
+  // The windows' views, and with them the connections to the client's objects, go before the
+  // compositor.
+  TWindows windows_;  // in the order they appeared
+  TWindows leaving_;  // closed, kept until the server is done
 };
