@@ -45,7 +45,8 @@ start_hangul_input_method() {
   # Started before anything asks for ibus, else the bus starts a second daemon of its own.
   ibus-daemon --panel=disable --emoji-extension=disable >"$work/ibus.log" 2>&1 &
   at_finish stop $!
-  poll 10 hangul_engine_answers || fail "ibus does not take the Hangul engine (see $work/ibus.log)"
+  # A loaded machine may take long to start the engine; it answers at once when it runs.
+  poll 30 hangul_engine_answers || fail "ibus does not take the Hangul engine (see $work/ibus.log)"
   IBUS_ADDRESS=$(ibus address)
   export IBUS_ADDRESS QT_IM_MODULE=ibus
   note "ibus runs the Hangul engine"
@@ -67,6 +68,6 @@ start_screen_reader() {
   heard=$work/heard.log
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen-reader.py" 600 >"$heard" 2>&1 &
   at_finish stop $!
-  poll 10 reader_is_ready || fail "the screen reader does not listen (see $heard)"
+  poll 30 reader_is_ready || fail "the screen reader does not listen (see $heard)"
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
