@@ -12,10 +12,7 @@ inline constexpr const char* ClickSoundFileName = "click.wav";
 
 // The removal sound, read once and started without waiting. A missing file gives the system's
 // beep; a file that isn't PCM WAV, or no sound server, leaves the game silent without a word.
-//
-// One output stream stays open and each click is written to it. Its buffer is kept smaller
-// than what a click writes: the sound server starts playing only once the buffer is full, so
-// a shorter sound would wait for the next ones.
+// One output stream stays open and each click is written to it (click_output.h).
 class TClickSound {
  public:
   explicit TClickSound(const QString& path);
