@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QAudioDevice>
-#include <QAudioSink>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 
-#include "ui/click_output.h"
+#include "ui/wave_file.h"
 
 namespace {
 
@@ -33,16 +32,12 @@ TClickSound::TClickSound(const QString& path) : found_(QFileInfo(path).isFile())
 void TClickSound::OpenStream(const TWaveSound& sound) {
   const QAudioDevice output = SoundOutput();
   if (output.isNull()) return;
-  sink_ = MakeClickSink(output, sound.Format);
-  stream_ = sink_->start();
-  click_ = PaddedClick(sound, sink_->bufferSize());
+  stream_ = StartClickStream(output, sound);
 }
-
-TClickSound::~TClickSound() = default;
 
 void TClickSound::Play() {
   if (!found_)
     QApplication::beep();
-  else if (stream_ != nullptr)
-    stream_->write(click_);
+  else if (stream_.Input != nullptr)
+    stream_.Input->write(stream_.Click);
 }

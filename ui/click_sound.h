@@ -1,22 +1,16 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <memory>
 
-class QAudioSink;
-class QIODevice;
-struct TWaveSound;
+#include "ui/click_stream.h"
 
 inline constexpr const char* ClickSoundFileName = "click.wav";
 
 // The removal sound, read once and started without waiting. A missing file gives the system's
 // beep; a file that isn't PCM WAV, or no sound server, leaves the game silent without a word.
-// One output stream stays open and each click is written to it (click_output.h).
 class TClickSound {
  public:
   explicit TClickSound(const QString& path);
-  ~TClickSound();
   TClickSound(const TClickSound&) = delete;
   TClickSound& operator=(const TClickSound&) = delete;
 
@@ -26,7 +20,5 @@ class TClickSound {
   void OpenStream(const TWaveSound& sound);
 
   bool found_;
-  QByteArray click_;  // the samples, padded with silence to fill the buffer
-  std::unique_ptr<QAudioSink> sink_;
-  QIODevice* stream_ = nullptr;  // owned by sink_
+  TClickStream stream_;
 };

@@ -1,4 +1,4 @@
-#include "ui/click_output.h"
+#include "ui/click_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -36,21 +36,27 @@ TEST(PaddedClick, FillsTheBufferWithTheSilenceOfTheSampleFormat) {
   }
 }
 
-// Against a sound server: the stream for the game's click holds no more than 20 ms, so a click
-// is heard that soon after it is written.
-TEST(ClickSink, HoldsAtMost20MsOfTheClick) {
+// Against a sound server: the stream holds no more than 20 ms, so a click is heard that soon
+// after it is written, and a click shorter than that still fills it, or it would never play.
+TEST(ClickStream, HoldsAtMost20MsAndAShortClickFillsIt) {
   const std::optional<TWaveSound> click =
       ReadWaveFile(QStringLiteral(BOLVANE_BIN_DIR "/") + ClickSoundFileName);
   ASSERT_TRUE(click);
+  const TWaveSound shortClick{click->Format,
+                              click->Samples.left(click->Format.bytesForDuration(2'000))};
   const QAudioDevice output = QMediaDevices::defaultAudioOutput();
   ASSERT_FALSE(output.isNull()) << "no sound server";
-  const std::unique_ptr<QAudioSink> sink = MakeClickSink(output, click->Format);
-  sink->start();
-  std::printf("buffer %lld bytes, %lld us\n", static_cast<long long>(sink->bufferSize()),
-              static_cast<long long>(click->Format.durationForBytes(sink->bufferSize())));
-  EXPECT_GT(sink->bufferSize(), 0);
-  EXPECT_LE(click->Format.durationForBytes(sink->bufferSize()), 20'000);
-  sink->stop();
+
+  const TClickStream stream = StartClickStream(output, shortClick);
+  ASSERT_NE(stream.Input, nullptr);
+  const qsizetype buffer = stream.Sink->bufferSize();
+  std::printf("buffer %lld bytes, %lld us\n", static_cast<long long>(buffer),
+              static_cast<long long>(click->Format.durationForBytes(buffer)));
+  EXPECT_GT(buffer, shortClick.Samples.size());
+  EXPECT_LE(click->Format.durationForBytes(buffer), 20'000);
+  EXPECT_EQ(stream.Click.size(), buffer);
+  EXPECT_TRUE(stream.Click.startsWith(shortClick.Samples));
+  stream.Sink->stop();
 }
 
 }  // namespace
