@@ -51,11 +51,15 @@ std::optional<std::string> TScoreStore::Save(TScoreList& list) {
   std::optional<std::string> note = LockNote(file, lock);
   for (int tries = 0; tries < MaxTries; ++tries) {
     TIniFile ini(file);
-    if (ini.WasRead()) MergeIn(list, ReadScoreTable(ini));
+    std::optional<TScoreList> found;
+    if (ini.WasRead()) found = ReadScoreTable(ini);
+    if (found) MergeIn(list, *found);
     WriteScoreTable(ini, list);
-    TReplacement replacement = ini.UpdateReadFile();
-    if (replacement.Result == TReplaceResult::FileChanged) continue;
     const TScoreList written = ReadScoreTable(ini);
+    // As after a save with nothing new since: nothing is written, so nothing can fail.
+    TReplacement replacement;
+    if (!found || written != *found) replacement = ini.UpdateReadFile();
+    if (replacement.Result == TReplaceResult::FileChanged) continue;
     if (replacement.Result == TReplaceResult::Replaced) {
       Seen.assign(written.Cells.begin(), written.Cells.end());
       return note;
