@@ -10,8 +10,8 @@
 // hold it there, until Resume. It is killed if it is still there when the object goes.
 class THeldCopy {
  public:
-  THeldCopy(const std::filesystem::path& file, const std::string& name, int score,
-            long patienceMs, long call);
+  THeldCopy(const std::filesystem::path& file, const std::string& name, int score, long patienceMs,
+            long call);
   ~THeldCopy();
   THeldCopy(const THeldCopy&) = delete;
   THeldCopy& operator=(const THeldCopy&) = delete;

@@ -33,7 +33,8 @@ inline void ExpectSaveFails(const std::function<void()>& save, const std::filesy
 // The hidden temporary files that saves of Bolvane.ini make beside it.
 inline std::vector<std::filesystem::path> TempFilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> found;
-  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+  for (const std::filesystem::directory_entry& entry :
+       std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with(".Bolvane.ini.") && name.ends_with(".tmp")) found.push_back(entry.path());
   }

@@ -136,7 +136,8 @@ std::pair<std::string, std::string> SaveAtOnce(TTwoCopies& copies, TScoreList& e
   const auto entry = [round](const char* who, int offset) {
     return std::pair{who + std::string(" ") + std::to_string(round), 1000 + 2 * round + offset};
   };
-  for (const auto& [name, score] : {entry("mine", 1), entry("theirs", 0)}) expected.Add(name, score);
+  for (const auto& [name, score] : {entry("mine", 1), entry("theirs", 0)})
+    expected.Add(name, score);
   copies.mine.Add(entry("mine", 1).first, entry("mine", 1).second);
   copies.theirs.Add(entry("theirs", 0).first, entry("theirs", 0).second);
   const auto save = [](TScoreStore& store, TScoreList& list) {
@@ -209,9 +210,8 @@ TEST(ScoreCopies, ACopyHeldInsideItsSaveWhileTwoOthersSaveLosesNoEntryWhenItGoes
       {"its flush to disk stalls, the file read and merged", SYS_fsync},
       {"stopped at the rename, the file checked just before", SYS_renameat2},
   };
-  const TEntries expected = {{"a", 900}, {"b", 800},      {"held", 750}, {"c", 700},
-                             {"mine", 650}, {"d", 600},   {"theirs", 550}, {"e", 500},
-                             {"f", 400}, {"g", 300}};
+  const TEntries expected = {{"a", 900}, {"b", 800},      {"held", 750}, {"c", 700}, {"mine", 650},
+                             {"d", 600}, {"theirs", 550}, {"e", 500},    {"f", 400}, {"g", 300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
     const TTempFolder folder;

@@ -239,8 +239,8 @@ TEST(ScoreSave, AReplacedFileKeepsItsOwnerGroupAndPermissionBits) {
     uid_t Owner;
     gid_t Group;
     mode_t Mode;
-    bool ByPlayer;    // saved by nobody, a member of group nobody, not by root
-    uid_t OwnerAfter; // only root may give a file to another user
+    bool ByPlayer;     // saved by nobody, a member of group nobody, not by root
+    uid_t OwnerAfter;  // only root may give a file to another user
   } cases[] = {
       {"root saves nobody's file", Nobody, Nobody, 0600, false, Nobody},
       {"root saves a file of group games", 0, gamesGroup, 0664, false, 0},
