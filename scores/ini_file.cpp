@@ -7,10 +7,7 @@
 TIniFile::TIniFile(std::filesystem::path file) : TIniFile(file, ReadWholeFile(file)) {}
 
 TIniFile::TIniFile(std::filesystem::path file, TFileContent content)
-    : File(std::move(file)), Text(content.Bytes) {
-  content.Bytes = {};
-  Content = std::move(content);
-}
+    : File(std::move(file)), Content(std::move(content)), Text(Content.Bytes) {}
 
 std::optional<std::string> TIniFile::ReadString(std::string_view section,
                                                 std::string_view key) const {
@@ -28,5 +25,7 @@ void TIniFile::UpdateFile() const {
 
 TReplacement TIniFile::UpdateReadFile() const {
   if (Content.State == TFileState::Unreadable) throw TWriteError(File);
-  return ReplaceReadFile(File, Text.Text(), Content.Version);
+  std::string text = Text.Text();
+  if (WasRead() && text == Content.Bytes) return {};
+  return ReplaceReadFile(File, text, Content.Version);
 }

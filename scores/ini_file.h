@@ -25,7 +25,8 @@ class TIniFile {
   // file exists but could not be read, since writing would lose what it holds.
   void UpdateFile() const;
   // As UpdateFile, but only in place of the version of the file that was read (see
-  // ReplaceReadFile), which stays open meanwhile.
+  // ReplaceReadFile), which stays open meanwhile; a file that holds the text already is left as
+  // it is.
   TReplacement UpdateReadFile() const;
 
   // The file was there and was read.
@@ -35,6 +36,6 @@ class TIniFile {
 
  private:
   std::filesystem::path File;
-  TFileContent Content;  // without the bytes, which Text holds
+  TFileContent Content;
   TIniText Text;
 };

@@ -56,9 +56,15 @@ std::optional<std::string> TScoreStore::Save(TScoreList& list) {
     if (found) MergeIn(list, *found);
     WriteScoreTable(ini, list);
     const TScoreList written = ReadScoreTable(ini);
-    // As after a save with nothing new since: nothing is written, so nothing can fail.
     TReplacement replacement;
-    if (!found || written != *found) replacement = ini.UpdateReadFile();
+    try {
+      replacement = ini.UpdateReadFile();
+    } catch (const TWriteError& error) {
+      // Nothing of this copy's is lost, so it is no failure of the save.
+      if (!found || written != *found) throw;
+      Seen.assign(written.Cells.begin(), written.Cells.end());
+      return std::string(error.what()) + ", but it holds the table already";
+    }
     if (replacement.Result == TReplaceResult::FileChanged) continue;
     if (replacement.Result == TReplaceResult::Replaced) {
       Seen.assign(written.Cells.begin(), written.Cells.end());

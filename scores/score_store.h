@@ -25,10 +25,11 @@ class TScoreStore {
   // is waited for only `lockPatience`; with it or without, the file is replaced only in place of
   // the version just read and merged, so whatever another copy saved in between (one stalled or
   // stopped inside its save too) is read and merged, and the save tried again. With the file as
-  // this copy left it, `list` is written as it is. Returns, for the terminal, what went amiss
-  // without keeping `list` from the file. Throws TWriteError("Unable to write to <SaveTo>") as
-  // SaveScores does, when the folder can't be made, and when other copies kept replacing the
-  // file: only when `list` did not reach it.
+  // this copy left it, `list` is written as it is, and a file that holds it already is left
+  // alone. Returns, for the terminal, what went amiss without keeping `list` from the file.
+  // Throws TWriteError("Unable to write to <SaveTo>") as SaveScores does, when the folder can't
+  // be made, and when other copies kept replacing the file: only when the file does not hold
+  // `list`.
   std::optional<std::string> Save(TScoreList& list);
 
  private:

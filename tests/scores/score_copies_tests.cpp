@@ -103,9 +103,9 @@ TEST(ScoreStore, CopiesThatStartedFromTheFileBesideTheProgramKeepEachOthersEntri
   EXPECT_EQ(Load(preset), Table);
 }
 
-// A save after which nothing changed writes nothing, so it can't fail: only a save that has
-// something of its own to write reports that it could not.
-TEST(ScoreStore, OnlyASaveWhoseEntriesDidNotReachTheFileFails) {
+// A save with nothing new writes nothing, and a save that can't write a file that reads as its
+// table already loses nothing: only a save whose table did not reach the file fails.
+TEST(ScoreStore, OnlyASaveWhoseTableDidNotReachTheFileFails) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
   TTwoCopies copies({file, file, false});
@@ -122,6 +122,16 @@ TEST(ScoreStore, OnlyASaveWhoseEntriesDidNotReachTheFileFails) {
   copies.mine.Add("new", 7000);
   ExpectSaveFails([&] { copies.first.Save(copies.mine); }, file);
   EXPECT_EQ(ReadBytes(file), before);
+
+  // The keys a save would add read as the defaults already.
+  WriteBytes(file, "[Other]\n");
+  fs::permissions(file, fs::perms::owner_read);
+  TScoreStore store({file, file, false});
+  TScoreList list;
+  store.Load(list);
+  EXPECT_EQ(store.Save(list),
+            "Unable to write to " + file.string() + ", but it holds the table already");
+  EXPECT_EQ(ReadBytes(file), "[Other]\n");
 }
 
 std::string LockNote(const fs::path& file, const std::string& why) {
