@@ -75,16 +75,28 @@ int Weight(const std::vector<char32_t>& codes, std::size_t i) {
   return IsOtherLetter(code) ? 1 : -1;
 }
 
-int Plausibility(std::string_view utf8) {
+// The weights of the characters beyond ASCII, and how many they are.
+struct TPlausibility {
+  long Sum = 0;
+  long Count = 0;
+};
+
+TPlausibility Plausibility(std::string_view utf8) {
   const std::vector<char32_t> codes = CodePoints(utf8);
-  int sum = 0;
-  for (std::size_t i = 0; i < codes.size(); ++i) sum += Weight(codes, i);
-  return sum;
+  TPlausibility plausibility;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    plausibility.Sum += Weight(codes, i);
+    plausibility.Count += codes[i] >= 0x80 ? 1 : 0;
+  }
+  return plausibility;
 }
 
+// By the mean weight, so that a reading is not the likelier for spelling more characters.
 TTextEncoding MorePlausible(std::string_view line, TTextEncoding file) {
-  const int cp949 = Plausibility(DecodeCp949(line).Utf8);
-  const int utf8 = Plausibility(line);
+  const TPlausibility asCp949 = Plausibility(DecodeCp949(line).Utf8);
+  const TPlausibility asUtf8 = Plausibility(line);
+  const long cp949 = asCp949.Sum * asUtf8.Count;
+  const long utf8 = asUtf8.Sum * asCp949.Count;
   if (cp949 != utf8) return cp949 > utf8 ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
   const bool written = file == TTextEncoding::Cp949 && Utf8ToCp949(line);
   return written ? TTextEncoding::Cp949 : TTextEncoding::Utf8;

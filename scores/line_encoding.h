@@ -11,7 +11,7 @@
 // only what CP949 lacks or would read otherwise. A line valid in neither reads in whichever
 // encoding leaves fewer bytes unread (U+FFFD), ties in the file's encoding.
 //
-// How plausible a reading is as a name: the sum over its characters beyond ASCII of
+// How plausible a reading is as a name: the mean over its characters beyond ASCII of
 //    3  a Latin letter next to an ASCII letter, part of a word as in "José"
 //    2  a Hangul syllable of the common set (the 2350 of KS X 1001), as Korean names are written
 //    1  Han, kana, a letter of Greek, Cyrillic, Hebrew, Arabic or the like

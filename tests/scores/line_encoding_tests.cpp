@@ -54,6 +54,7 @@ TEST(LineEncoding, ALineValidInBothReadsAsTheMorePlausibleName) {
       // UTF-8 Hangul against CP949 Hanja with rare syllables or signs, in a CP949 file.
       {"바사", Cp949, "바사", "諛붿궗"},
       {"차카", Cp949, "차카", "\uF9E1⑥뭅"},
+      {"길빽", Cp949, "길빽", "湲몃뭣"},  // by the mean: three characters weigh more in all
       // Latin letters in a word against CP949 Hangul between ASCII letters.
       {"José", Cp949, "José", "Jos챕"},
       {"José", Utf8, "José", "Jos챕"},
