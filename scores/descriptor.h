@@ -7,7 +7,8 @@
 // An open file descriptor, closed when the object goes.
 class TDescriptor {
  public:
-  explicit TDescriptor(int fd = -1) : Fd(fd) {}
+  TDescriptor() = default;
+  explicit TDescriptor(int fd) : Fd(fd) {}
   ~TDescriptor() {
     if (IsOpen()) ::close(Fd);
   }
@@ -24,5 +25,5 @@ class TDescriptor {
   int Get() const { return Fd; }
 
  private:
-  int Fd;
+  int Fd = -1;
 };

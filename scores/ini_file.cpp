@@ -2,15 +2,12 @@
 
 #include <utility>
 
-#include "scores/whole_file.h"
 #include "scores/write_error.h"
 
-TIniFile::TIniFile(std::filesystem::path file) : File(std::move(file)) {
-  TFileContent content = ReadWholeFile(File);
-  Unreadable = content.State == TFileState::Unreadable;
-  Problem = std::move(content.Problem);
-  Text = TIniText(content.Bytes);
-}
+TIniFile::TIniFile(std::filesystem::path file) : TIniFile(file, ReadWholeFile(file)) {}
+
+TIniFile::TIniFile(std::filesystem::path file, TFileContent content)
+    : File(std::move(file)), Content(std::move(content)), Text(Content.Bytes) {}
 
 std::optional<std::string> TIniFile::ReadString(std::string_view section,
                                                 std::string_view key) const {
@@ -22,6 +19,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
 }
 
 void TIniFile::UpdateFile() const {
-  if (Unreadable) throw TWriteError(File);
+  if (Content.State == TFileState::Unreadable) throw TWriteError(File);
   ReplaceWholeFile(File, Text.Text());
+}
+
+TReplacement TIniFile::UpdateReadFile() const {
+  if (Content.State == TFileState::Unreadable) throw TWriteError(File);
+  std::string text = Text.Text();
+  if (WasRead() && text == Content.Bytes) return {};
+  return ReplaceReadFile(File, text, Content.Version);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "scores/ini_text.h"
+#include "scores/whole_file.h"
 
 // An initialization file on disk, read once when the accessor is made, line by line as UTF-8 or
 // CP949 (see TIniText). Writes collect in memory until UpdateFile.
@@ -13,6 +14,8 @@ class TIniFile {
  public:
   // A missing or unreadable file reads as empty.
   explicit TIniFile(std::filesystem::path file);
+  // The file as it was read already.
+  TIniFile(std::filesystem::path file, TFileContent content);
 
   std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
@@ -21,13 +24,18 @@ class TIniFile {
   // read. Throws TWriteError and leaves the file as it was when that fails, and also when the
   // file exists but could not be read, since writing would lose what it holds.
   void UpdateFile() const;
+  // As UpdateFile, but only in place of the version of the file that was read (see
+  // ReplaceReadFile), which stays open meanwhile; a file that holds the text already is left as
+  // it is.
+  TReplacement UpdateReadFile() const;
 
+  // The file was there and was read.
+  bool WasRead() const { return Content.State == TFileState::Read; }
   // Why the file exists but was not read; empty when it was read or is missing.
-  const std::string& ReadProblem() const { return Problem; }
+  const std::string& ReadProblem() const { return Content.Problem; }
 
  private:
   std::filesystem::path File;
-  bool Unreadable = false;
-  std::string Problem;
+  TFileContent Content;
   TIniText Text;
 };

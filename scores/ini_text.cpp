@@ -102,15 +102,19 @@ std::optional<std::string> TIniText::ReadString(std::string_view section,
 }
 
 void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::optional<std::size_t> index = FindKey(section, key);
   const std::string printable = PrintableValue(value);
-  TWritten written{NameKey(section), NameKey(key), printable};
+  // A line that already reads as the value stays as it is, byte for byte, even with the control
+  // characters that writing would turn into spaces, so a value read is kept as it was.
+  std::optional<std::string> present;
+  if (index) present = ValueAt(*index, Encoding);
+  const bool kept = present && (*present == printable || *present == value);
+  TWritten written{NameKey(section), NameKey(key), kept ? *present : printable};
   std::erase_if(Written, [&written](const TWritten& w) {
     return w.Section == written.Section && w.Key == written.Key;
   });
   Written.push_back(std::move(written));
-  const std::optional<std::size_t> index = FindKey(section, key);
-  // A line that already reads as the value stays as it is, byte for byte.
-  if (index && ValueAt(*index, Encoding) == printable) return;
+  if (kept) return;
   const std::string encoded = EncodeText(Quoted(printable), Encoding);
   if (index) {
     TLine& line = Lines[*index];

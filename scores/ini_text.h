@@ -26,7 +26,8 @@ class TIniText {
   std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
 
   // Control characters are written as spaces and the value is cut to MaxValueLength
-  // characters; what is left, ReadString gives back unchanged.
+  // characters; what is left, ReadString gives back unchanged. A line that reads as the value
+  // already stays as it is, control characters and all.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
   std::string Text() const;
@@ -49,7 +50,8 @@ class TIniText {
     TEncodingVote Vote;          // of this line alone, counted once
   };
 
-  // A value written, as PrintableValue gave it, under names in lower case.
+  // A value written, as its line is to read (as PrintableValue gave it, or as the line kept
+  // read), under names in lower case.
   struct TWritten {
     std::string Section;
     std::string Key;

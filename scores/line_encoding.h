@@ -5,17 +5,28 @@
 #include <string_view>
 
 // How the score file's text is held. Each line is read on its own: as UTF-8 when it is valid
-// UTF-8, else as CP949 when it is valid CP949. A line valid in both reads as CP949 only in a CP949
-// file and only when its UTF-8 reading is text CP949 could hold (else a save that keeps CP949
-// would have written it in CP949); a line valid in neither reads in whichever encoding leaves
-// fewer bytes unread (U+FFFD), ties in the file's encoding. The bytes alone can't always tell:
-// CP949 text whose bytes are also UTF-8 for what CP949 lacks ("\xC8\xAB", 홍) reads as that
-// UTF-8, and a line valid in both can read differently once the file's encoding changes.
+// UTF-8 only, as CP949 when it is valid CP949 only. A line valid in both reads as the more
+// plausible name of the two readings (see below); on a tie, in the file's encoding, but as CP949
+// only where CP949 could hold the UTF-8 reading, since a save that keeps CP949 writes in UTF-8
+// only what CP949 lacks or would read otherwise. A line valid in neither reads in whichever
+// encoding leaves fewer bytes unread (U+FFFD), ties in the file's encoding.
+//
+// How plausible a reading is as a name: the mean over its characters beyond ASCII of
+//    3  a Latin letter next to an ASCII letter, part of a word as in "José"
+//    2  a Hangul syllable of the common set (the 2350 of KS X 1001), as Korean names are written
+//    1  Han, kana, a letter of Greek, Cyrillic, Hebrew, Arabic or the like
+//    0  a Latin letter standing alone, as in "â": a name of it alone is unlikely
+//   -1  anything else: the rarer Hangul syllables, signs, marks, controls, IPA
+// So "\xC8\xAB" reads as CP949's 홍, not as U+022B, in any file, and UTF-8's 바사 is not read as
+// CP949's 諛붿궗 in a CP949 file. The bytes alone can't always tell: a name whose bytes, as a save
+// writes them, are valid in both encodings reads back as the other reading when that scores
+// higher ("â" written in UTF-8 reads as CP949's 창).
 enum class TTextEncoding { Utf8, Cp949 };
 
 // The file's encoding: CP949 when it has more lines that only CP949 can read than lines that only
 // UTF-8 can read and whose text CP949 could hold; otherwise (a new file too) UTF-8. A UTF-8 line
-// holding what CP949 lacks, as a save writes into a CP949 file, counts for neither.
+// holding what CP949 lacks, as a save writes into a CP949 file, counts for neither, and so does a
+// line valid in both.
 class TEncodingVote {
  public:
   void Count(std::string_view line);
@@ -33,5 +44,5 @@ TTextEncoding LineEncoding(std::string_view line, TTextEncoding file);
 std::string DecodeText(std::string_view bytes, TTextEncoding encoding);
 
 // CP949 when the file is CP949 and CP949 holds the text, unless those bytes would read as other
-// UTF-8 text; otherwise the UTF-8 as it is.
+// text; otherwise the UTF-8 as it is.
 std::string EncodeText(std::string utf8, TTextEncoding file);

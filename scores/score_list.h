@@ -9,6 +9,8 @@ inline constexpr int ScoreCount = 10;
 struct TScoreCell {
   std::string Name;  // UTF-8
   std::int32_t Score = 0;
+
+  bool operator==(const TScoreCell&) const = default;
 };
 
 // The ten best results, best first, kept in the order they were read or inserted.
@@ -18,4 +20,6 @@ class TScoreList {
 
   bool Qualifies(std::int32_t score) const;
   void Add(const std::string& name, std::int32_t score);
+
+  bool operator==(const TScoreList&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "scores/score_store.h"
 
-#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -10,44 +9,83 @@
 #include "scores/link_target.h"
 #include "scores/score_file.h"
 #include "scores/score_merge.h"
+#include "scores/write_error.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::chrono::milliseconds LockPatience{2000};
+// Each try is lost only to another copy's save that came in the meantime.
+constexpr int MaxTries = 10;
+
+std::optional<std::string> LockNote(const fs::path& file, const TFolderLock& lock) {
+  if (lock.IsHeld() || lock.FolderMissing()) return std::nullopt;
+  return file.string() + " is saved without its folder's lock (" + lock.Problem() +
+         "), checking that no other copy saved meanwhile";
+}
+
+std::string LostNote(const fs::path& file) {
+  return file.string() + " was saved at the same instant as by another copy, whose entries " +
+         "could not be read again and may be lost";
+}
 
 }  // namespace
 
-TScoreStore::TScoreStore(TScoreLocation location) : Location(std::move(location)) {}
+TScoreStore::TScoreStore(TScoreLocation location, std::chrono::milliseconds lockPatience)
+    : Location(std::move(location)), LockPatience(lockPatience) {}
 
 std::optional<std::string> TScoreStore::Load(TScoreList& list) {
   const TIniFile ini(Location.ReadFrom);
   list = ReadScoreTable(ini);
-  Base = list;
+  Seen.assign(list.Cells.begin(), list.Cells.end());
   if (ini.ReadProblem().empty()) return std::nullopt;
   return Location.ReadFrom.string() + " was not read (" + ini.ReadProblem() +
          "); the high scores start from the defaults";
 }
 
+// A file that isn't there holds nothing another copy saved: every save makes it.
 std::optional<std::string> TScoreStore::Save(TScoreList& list) {
   MakeFolder();
   const fs::path& file = Location.SaveTo;
   const TFolderLock lock(LinkTarget(file).parent_path(), LockPatience);
-  std::optional<std::string> note;
-  if (!lock.IsHeld() && !lock.FolderMissing())
-    note = file.string() + " is saved without the entries other copies of the game saved " +
-           "meanwhile: its folder could not be locked (" + lock.Problem() + ")";
+  std::optional<std::string> note = LockNote(file, lock);
+  for (int tries = 0; tries < MaxTries; ++tries) {
+    TIniFile ini(file);
+    std::optional<TScoreList> found;
+    if (ini.WasRead()) found = ReadScoreTable(ini);
+    if (found) MergeIn(list, *found);
+    WriteScoreTable(ini, list);
+    const TScoreList written = ReadScoreTable(ini);
+    TReplacement replacement;
+    try {
+      replacement = ini.UpdateReadFile();
+    } catch (const TWriteError& error) {
+      // Nothing of this copy's is lost, so it is no failure of the save.
+      if (!found || written != *found) throw;
+      Seen.assign(written.Cells.begin(), written.Cells.end());
+      return std::string(error.what()) + ", but it holds the table already";
+    }
+    if (replacement.Result == TReplaceResult::FileChanged) continue;
+    if (replacement.Result == TReplaceResult::Replaced) {
+      Seen.assign(written.Cells.begin(), written.Cells.end());
+      return note;
+    }
+    // The file now holds this copy's table, but not what another copy saved at the last
+    // instant: the version pushed out goes into the next try.
+    AddSeenEntries(Seen, written);
+    const TIniFile displaced(file, std::move(replacement.Displaced));
+    if (displaced.WasRead()) {
+      MergeIn(list, ReadScoreTable(displaced));
+    } else {
+      note = LostNote(file);
+    }
+  }
+  throw TWriteError(file);
+}
 
-  TIniFile ini(file);
-  // A file that isn't there holds nothing another copy saved: every save makes it.
-  std::error_code ignored;
-  if (lock.IsHeld() && ini.ReadProblem().empty() && fs::exists(file, ignored))
-    MergeNewEntries(list, Base, ReadScoreTable(ini));
-  WriteScoreTable(ini, list);
-  ini.UpdateFile();
-  Base = ReadScoreTable(ini);
-  return note;
+void TScoreStore::MergeIn(TScoreList& list, const TScoreList& version) {
+  MergeNewEntries(list, Seen, version);
+  AddSeenEntries(Seen, version);
 }
 
 // Private (0700), as the XDG rules ask of a data folder made for a user; a failure shows when

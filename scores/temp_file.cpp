@@ -106,17 +106,45 @@ bool TTempFile::GiveName() {
   return false;
 }
 
-bool TTempFile::SetMode(mode_t mode) { return ::fchmod(Fd.Get(), mode) == 0; }
+// Owner and group first, since a change of owner clears the set-ID bits. Only root may give a
+// file to another user, and only a member of a group to that group: what the system refuses
+// stays the saver's.
+bool TTempFile::KeepOwnerAndMode(const struct stat& old) {
+  if (::fchown(Fd.Get(), old.st_uid, old.st_gid) != 0)
+    static_cast<void>(::fchown(Fd.Get(), static_cast<uid_t>(-1), old.st_gid) == 0);
+  return ::fchmod(Fd.Get(), old.st_mode & 07777) == 0;
+}
 
 bool TTempFile::Write(std::string_view bytes) { return WriteAll(Fd.Get(), bytes); }
 
+bool TTempFile::Flush() { return ::fsync(Fd.Get()) == 0 && (!Path.empty() || GiveName()); }
+
 // The descriptor, and with it the lock, stays open until the name is gone.
-bool TTempFile::ReplaceFile() {
-  if (::fsync(Fd.Get()) != 0) return false;
-  if (Path.empty() && !GiveName()) return false;
+bool TTempFile::TakePlace() {
   if (std::rename(Path.c_str(), File.c_str()) != 0) return false;
   Path.clear();
   return true;
+}
+
+bool TTempFile::ReplaceFile() { return Flush() && TakePlace(); }
+
+// Checked once the content is on disk, however long that took; the swap then closes the gap
+// between the check and the rename, in which another copy's save could still come.
+std::optional<TReplaceResult> TTempFile::ReplaceVersion(const std::optional<TFileVersion>& read) {
+  if (!Flush()) return std::nullopt;
+  if (VersionAt(File) != read) return TReplaceResult::FileChanged;
+  const unsigned how = read ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+  if (::renameat2(AT_FDCWD, Path.c_str(), AT_FDCWD, File.c_str(), how) != 0) {
+    if (errno == EEXIST || errno == ENOENT) return TReplaceResult::FileChanged;
+    // A filesystem that can do neither leaves the check above as all there is.
+    if (errno != EINVAL) return std::nullopt;
+    if (!TakePlace()) return std::nullopt;
+    return TReplaceResult::Replaced;
+  }
+  if (read && VersionAt(Path) != read) return TReplaceResult::ReplacedOther;
+  if (read) ::unlink(Path.c_str());
+  Path.clear();
+  return TReplaceResult::Replaced;
 }
 
 void ClearLeftoverTempFiles(const fs::path& file) {

@@ -19,22 +19,24 @@ namespace {
 constexpr const char* TooLarge = "it is larger than 1 MiB";
 
 TFileContent Unreadable(std::string problem) {
-  return {TFileState::Unreadable, {}, std::move(problem)};
+  return {TFileState::Unreadable, {}, std::move(problem), {}, {}};
 }
 
 TFileContent UnreadableByErrno() { return Unreadable(std::strerror(errno)); }
 
 // Stops one byte past the limit, so a huge file costs no more than a large one.
-TFileContent ReadUpToLimit(int fd) {
+TFileContent ReadUpToLimit(TDescriptor fd, const struct stat& status) {
   std::array<char, 65536> buffer{};
-  TFileContent content{TFileState::Read, {}, {}};
+  TFileContent content{TFileState::Read, {}, {}, VersionOf(status), {}};
   for (;;) {
-    const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-    if (count == 0) return content;
+    const ssize_t count = ::read(fd.Get(), buffer.data(), buffer.size());
+    if (count == 0) break;
     if (count < 0 && errno != EINTR) return UnreadableByErrno();
     if (count > 0) content.Bytes.append(buffer.data(), static_cast<std::size_t>(count));
     if (content.Bytes.size() > MaxFileSize) return Unreadable(TooLarge);
   }
+  content.Open = std::move(fd);
+  return content;
 }
 
 // Root may write to anything, so the owner's write bit counts as well as the access rights.
@@ -50,7 +52,11 @@ void SyncFolder(const std::filesystem::path& file) {
   if (fd.IsOpen()) ::fsync(fd.Get());
 }
 
-bool WriteReplacement(const std::filesystem::path& file, std::string_view bytes) {
+// Writes the bytes beside `file` (no link) as the file is to be, then has `put` put them in
+// its place; false when anything fails.
+template <typename TPut>
+bool WriteReplacement(const std::filesystem::path& file, std::string_view bytes, TPut put) {
+  if (bytes.size() > MaxFileSize) return false;
   struct stat old {};
   const bool exists = ::stat(file.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return false;
@@ -58,15 +64,15 @@ bool WriteReplacement(const std::filesystem::path& file, std::string_view bytes)
   ClearLeftoverTempFiles(file);
   TTempFile temp(file);
   if (!temp.IsOpen()) return false;
-  if (exists && !temp.SetMode(old.st_mode & 07777)) return false;
-  return temp.Write(bytes) && temp.ReplaceFile();
+  if (exists && !temp.KeepOwnerAndMode(old)) return false;
+  return temp.Write(bytes) && put(temp);
 }
 
 }  // namespace
 
 TFileContent ReadWholeFile(const std::filesystem::path& file) {
   // Non-blocking, so that opening a FIFO does not wait for a writer.
-  const TDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  TDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.IsOpen()) {
     if (errno == ENOENT || errno == ENOTDIR) return {};
     return UnreadableByErrno();
@@ -74,11 +80,29 @@ TFileContent ReadWholeFile(const std::filesystem::path& file) {
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0) return UnreadableByErrno();
   if (!S_ISREG(status.st_mode)) return Unreadable("it is not a regular file");
-  return ReadUpToLimit(fd.Get());
+  return ReadUpToLimit(std::move(fd), status);
 }
 
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path target = LinkTarget(file);
-  if (!WriteReplacement(target, bytes)) throw TWriteError(file);
+  if (!WriteReplacement(target, bytes, [](TTempFile& temp) { return temp.ReplaceFile(); }))
+    throw TWriteError(file);
   SyncFolder(target);
+}
+
+TReplacement ReplaceReadFile(const std::filesystem::path& file, std::string_view bytes,
+                             const std::optional<TFileVersion>& read) {
+  const std::filesystem::path target = LinkTarget(file);
+  TReplacement replacement;
+  const auto put = [&](TTempFile& temp) {
+    const std::optional<TReplaceResult> result = temp.ReplaceVersion(read);
+    if (!result) return false;
+    replacement.Result = *result;
+    if (*result == TReplaceResult::ReplacedOther)
+      replacement.Displaced = ReadWholeFile(temp.DisplacedPath());
+    return true;
+  };
+  if (!WriteReplacement(target, bytes, put)) throw TWriteError(file);
+  if (replacement.Result != TReplaceResult::FileChanged) SyncFolder(target);
+  return replacement;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program (offscreen) with score files that must not be lost: one over 1 MiB, which is
 # not read, is named on the terminal at start-up, is never replaced, and makes the exit status
-# 1; one reached through a symbolic link, whose target takes the table while the link stays; and
-# one whose folder another copy keeps locked for too long.
+# 1; one just under 1 MiB, which a save would take past the limit and so leaves as it was; one
+# reached through a symbolic link, whose target takes the table while the link stays; and one
+# whose folder another copy keeps locked for too long.
 #   score-file-faults.sh BOLVANE
 set -euo pipefail
 
@@ -64,6 +65,23 @@ cmp -s "$work/original" "$score_file" || fail "the file over 1 MiB was changed"
 [ "$(ls -A "$game_dir" | sort | tr '\n' ' ')" = "Bolvane.ini bolvane click.wav stone.bll " ] ||
   fail "files were left beside the program: $(ls -A "$game_dir")"
 
+# ---- just under 1 MiB ------------------------------------------------------------------------
+
+# 1,048,571 bytes, which the keys the save adds would take past what the next start reads: the
+# file stays as it was, and since it reads as the table already, nothing is lost either.
+{
+  printf '[ScoreName]\r\nName0=keep me\r\n'
+  head -c $((1048571 - 28)) /dev/zero | tr '\0' ';'
+} >"$score_file"
+cp "$score_file" "$work/original"
+run_and_close
+[ "$status" = 0 ] || fail "a save that lost nothing ended the game with status $status"
+[ "$(cat "$work/game.log")" = "bolvane: Unable to write to $score_file, but it holds the table already" ] ||
+  fail "the terminal does not say that the file already holds the table"
+cmp -s "$work/original" "$score_file" || fail "the file just under 1 MiB was changed"
+run_and_close
+grep -q "was not read" "$work/game.log" && fail "the next start does not read the file"
+
 # ---- a symbolic link --------------------------------------------------------------------------
 
 rm "$score_file"
@@ -81,7 +99,7 @@ grep -qxF "Name0=Orimdal" "$work/dotfiles/scores.ini" && grep -qxF "Score9=1000"
 # ---- a lock held for too long ---------------------------------------------------------------
 
 # Another copy's save stands for as long as this holder keeps the folder locked; the game waits
-# about two seconds, then saves its table without merging and says so.
+# about two seconds, then saves its table anyway and says so.
 rm "$score_file"
 # It lets go too when the work folder is removed on a failure.
 flock "$game_dir" -c "touch '$work/locked'
@@ -94,7 +112,7 @@ touch "$work/release"
 wait "$holder"
 [ "$status" = 0 ] || fail "the game that found the folder locked ended with status $status"
 [ $((SECONDS - started)) -lt 10 ] || fail "the lock held up the exit for $((SECONDS - started)) s"
-grep -qxF "bolvane: $score_file is saved without the entries other copies of the game saved meanwhile: its folder could not be locked (another copy of the game held it for too long)" \
+grep -qxF "bolvane: $score_file is saved without its folder's lock (another copy of the game held it for too long), checking that no other copy saved meanwhile" \
   "$work/game.log" || fail "the terminal does not say that the save went ahead without the lock"
 grep -qxF "Name0=Orimdal" "$score_file" || fail "the table was not saved"
 

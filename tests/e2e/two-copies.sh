@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Two copies of the real program from one folder, each on its own private X server, each play a
-# game to its end and enter a name; then they are closed by SIGTERM, once one after the other
-# and once at the same instant. Both names must be in the score file.
+# game to its end and enter a name; then they are closed by SIGTERM, once one after the other,
+# once at the same instant, and once at the same instant while another process holds the
+# folder's lock for longer than they wait for it. Both names must be in the score file. Last, one
+# copy plays into a file just under 1 MiB, which its entry would take past the limit: the file
+# must stay as it was, readable, and the exit status be 1.
 #
 #   two-copies.sh BOLVANE E2E_PROBE
 #
@@ -134,14 +137,15 @@ play_to_the_end() (
   echo "copy $copy ended its game after $move looks and entered \"$name\""
 )
 
-# Waits for process $1 to end; fails unless its exit status is 0 and it reported nothing.
-expect_clean_end() {
+# Waits for process $1 (copy $2) to end; fails unless its exit status is ${3:-0} and it reported
+# nothing but lines matching $4.
+expect_end() {
   local status=0
   wait "$1" || status=$?
-  [ "$status" = 0 ] || fail "copy $2 ended with status $status"
-  if grep -q '^bolvane: ' "$work/copy-$2.log"; then
-    fail "copy $2 reported: $(grep '^bolvane: ' "$work/copy-$2.log")"
-  fi
+  [ "$status" = "${3:-0}" ] || fail "copy $2 ended with status $status"
+  local reported
+  reported=$(grep '^bolvane: ' "$work/copy-$2.log" | grep -vxE "${4:-}" || true)
+  [ -z "$reported" ] || fail "copy $2 reported: $reported"
 }
 
 names_in_file() { sed -n 's/^Name[0-9]=//p' "$score_file" | tr -d '\r' | LC_ALL=C sort | tr '\n' ' '; }
@@ -151,12 +155,32 @@ display_one=$display
 start_display two
 display_two=$display
 
-# $1: "in turn" or "at once".
-play_a_round() {
+write_preset_table() {
   printf '[ScoreName]\n' >"$score_file"
   for k in $(seq 0 9); do printf 'Name%d=preset%d\n' "$k" "$k"; done >>"$score_file"
   printf '[Score]\n' >>"$score_file"
   for k in $(seq 0 9); do printf 'Score%d=%d\n' "$k" $((-1 - k)); done >>"$score_file"
+}
+
+# Another process holds the folder's lock until $work/release appears (or the work folder goes).
+holder=""
+hold_the_lock() {
+  rm -f "$work/release" "$work/locked"
+  flock "$game_dir" -c "touch '$work/locked'
+    until [ -e '$work/release' ] || [ ! -e '$work/locked' ]; do sleep 0.05; done" &
+  holder=$!
+  pids+=("$holder")
+  poll 20 test -e "$work/locked" || fail "the folder could not be locked for the test"
+}
+
+# $1: "in turn", "at once" or "at once, locked".
+play_a_round() {
+  write_preset_table
+  local allowed=""
+  if [ "$1" = "at once, locked" ]; then
+    hold_the_lock
+    allowed="bolvane: $(sed 's/[][\.*^$]/\\&/g' <<<"$score_file") is saved without its folder's lock \(another copy of the game held it for too long\), checking that no other copy saved meanwhile"
+  fi
 
   local one two player_one player_two
   start_copy one "$display_one"
@@ -173,13 +197,18 @@ play_a_round() {
 
   if [ "$1" = "in turn" ]; then
     kill -TERM "$one"
-    expect_clean_end "$one" one
+    expect_end "$one" one "" "$allowed"
     kill -TERM "$two"
-    expect_clean_end "$two" two
+    expect_end "$two" two "" "$allowed"
   else
     kill -TERM "$one" "$two"
-    expect_clean_end "$one" one
-    expect_clean_end "$two" two
+    expect_end "$one" one "" "$allowed"
+    expect_end "$two" two "" "$allowed"
+  fi
+  if [ -n "$holder" ]; then
+    touch "$work/release"
+    wait "$holder"
+    holder=""
   fi
   local expected="first player preset0 preset1 preset2 preset3 preset4 preset5 preset6 preset7 second player "
   [ "$(names_in_file)" = "$expected" ] ||
@@ -189,6 +218,19 @@ play_a_round() {
 
 play_a_round "in turn"
 play_a_round "at once"
+play_a_round "at once, locked"
+
+# The preset table padded with a comment to one byte under 1 MiB.
+write_preset_table
+head -c $((1048575 - $(stat -c %s "$score_file"))) /dev/zero | tr '\0' ';' >>"$score_file"
+cp "$score_file" "$work/original"
+start_copy one "$display_one"
+near_limit=$copy_pid
+play_to_the_end one "$near_limit" "$display_one" "first player" || fail "near the limit: copy one"
+kill -TERM "$near_limit"
+expect_end "$near_limit" one 1 "bolvane: Unable to write to $(sed 's/[][\.*^$]/\\&/g' <<<"$score_file")"
+cmp -s "$work/original" "$score_file" || fail "the file just under 1 MiB was changed"
+echo "near the limit: the entry that would take the file past it left the file as it was"
 leftovers=$(ls -A "$game_dir" | grep -vxE 'bolvane|stone.bll|click.wav|Bolvane.ini' || true)
 [ -z "$leftovers" ] || fail "files were left beside the program: $leftovers"
 

@@ -26,11 +26,25 @@ inline TTextEncoding FileEncoding(std::string_view bytes) {
   return vote.Result();
 }
 
-// A name CP949 holds whose CP949 bytes are also UTF-8 for text CP949 lacks, and whose UTF-8
-// bytes are also CP949, reads back from neither in a CP949 file: the bytes can't tell.
-inline bool ReadsBackFromNeither(std::string_view name, TTextEncoding file) {
-  const std::string utf8 = TIniText::PrintableValue(name);
-  const std::optional<std::string> cp949 = Utf8ToCp949(utf8);
-  const bool cp949ReadsAsOther = cp949 && IsValidUtf8(*cp949) && !Utf8ToCp949(*cp949);
-  return file == TTextEncoding::Cp949 && cp949ReadsAsOther && IsValidCp949(utf8);
+// Reading cuts a value to this many characters.
+inline std::string FirstChars(std::string text) {
+  std::size_t length = 0;
+  for (std::size_t count = 0; count < TIniText::MaxValueLength && length < text.size(); ++count)
+    length += DecodeUtf8Char(std::string_view(text).substr(length)).Length;
+  text.resize(length);
+  return text;
+}
+
+// Bytes valid in both encodings can't tell which one wrote them: a name whose bytes, as a save
+// may write them (UTF-8, or CP949 where CP949 holds it), are valid in the other encoding too may
+// load as the other encoding's reading of those bytes, when that is the more plausible name. The
+// name is written as a save keeps it, or as it was read where its line was kept and then written
+// again for the file's new encoding.
+inline bool LoadsAsTheOtherReading(std::string_view name, const std::string& loaded) {
+  for (const std::string& utf8 : {TIniText::PrintableValue(name), std::string(name)}) {
+    if (IsValidCp949(utf8) && FirstChars(DecodeCp949(utf8).Utf8) == loaded) return true;
+    const std::optional<std::string> cp949 = Utf8ToCp949(utf8);
+    if (cp949 && IsValidUtf8(*cp949) && FirstChars(*cp949) == loaded) return true;
+  }
+  return false;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -80,19 +81,17 @@ void RequireSameTable(const TScoreList& loaded, const TScoreList& saved, const c
   }
 }
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A saved table loads back as it was saved, but for a name whose bytes can't tell which
-// encoding wrote them.
-void RequireLoadsBack(const fs::path& file, const TScoreList& saved, const char* rule) {
+// encoding wrote them; a name read from the file may come back as it was read, where its line
+// stayed as it was.
+void RequireLoadsBack(const fs::path& file, const TScoreList& saved, const TScoreList& read,
+                      const char* rule) {
   const TScoreList loaded = Load(file);
-  const TTextEncoding encoding = FileEncoding(ReadBytes(file));
   for (int k = 0; k < ScoreCount; ++k) {
-    const std::string& name = saved.Cells[k].Name;
-    Require(loaded.Cells[k].Name == name || ReadsBackFromNeither(name, encoding), rule);
+    const std::string& name = loaded.Cells[k].Name;
+    const std::string& written = saved.Cells[k].Name;
+    Require(name == written || name == read.Cells[k].Name || LoadsAsTheOtherReading(written, name),
+            rule);
     Require(loaded.Cells[k].Score == saved.Cells[k].Score, rule);
   }
 }
@@ -125,13 +124,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fs::remove(fresh);
   SaveScores(loaded, fresh);
   SaveScores(loaded, link);
-  const TScoreList asLoaded = loaded;
+  const TScoreList read = loaded;
+  // A new best entry, so that the file is written (a save that changes nothing writes nothing).
+  loaded.Add("fuzz", std::numeric_limits<std::int32_t>::max());
+  const TScoreList asAdded = loaded;
   store.Save(loaded);  // with the file as loaded, nothing is merged in
-  RequireSameTable(loaded, asLoaded, "one copy alone saves its table as it is");
-  const TScoreList saved = AsSaved(loaded);
-  RequireLoadsBack(fresh, saved, "a table saved to a new file loads back the same");
-  RequireLoadsBack(file, saved, "a table saved over the fuzzed file loads back the same");
-  RequireLoadsBack(target, saved, "a table saved through a link reaches the file it names");
+  RequireSameTable(loaded, asAdded, "one copy alone saves its table as it is");
+  RequireLoadsBack(fresh, AsSaved(read), read, "a table saved to a new file loads back the same");
+  RequireLoadsBack(file, AsSaved(loaded), asAdded,
+                   "a table saved over the fuzzed file loads back the same");
+  RequireLoadsBack(target, AsSaved(read), read,
+                   "a table saved through a link reaches the file it names");
   Require(fs::is_symlink(fs::symlink_status(link)), "the link stays a link");
   RequireNoTemporaryFiles();
   return 0;

@@ -200,14 +200,14 @@ std::string_view Unquoted(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-// CP949 holds the value, and its CP949 bytes don't read as other UTF-8 text.
+// CP949 holds the value, and its CP949 bytes read back as it in a CP949 file.
 bool HeldByCp949(const std::string& value) {
   const std::optional<std::string> held = Utf8ToCp949(value);
-  return held && (!IsValidUtf8(*held) || Utf8ToCp949(*held));
+  return held && DecodeText(*held, LineEncoding(*held, TTextEncoding::Cp949)) == value;
 }
 
 // A line the save wrote holds the value, in CP949 in a CP949 file where CP949 holds it, unless
-// those bytes would read as other UTF-8 text CP949 lacks.
+// those bytes would read as other text.
 void CheckWrittenLine(std::string_view line, std::size_t key, const TTable& table,
                       TTextEncoding file) {
   const std::string_view text = WithoutEnding(line);
@@ -247,7 +247,8 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
     const bool replaces = key && key == oldKey && oldSection.Holds(*key) &&
                           line.starts_with(old[i].substr(0, old[i].find('=') + 1));
     if (replaces) {
-      Require(encodingChanged || values[*key] != table.Printable[*key],
+      Require(encodingChanged ||
+                  (values[*key] != table.Printable[*key] && values[*key] != table.Written[*key]),
               "a line that reads as the value written stays as it is");
       oldSection.Pass(old[i++]);
     }
@@ -264,15 +265,16 @@ void CheckLinesKept(const std::vector<std::string_view>& old,
   Require(written <= KeyCount, "no key is written twice");
 }
 
-void CheckLoadsBack(const TValues& values, const TTable& table, TTextEncoding after) {
+void CheckLoadsBack(const TValues& values, const TTable& table) {
   for (int k = 0; k < ScoreCount; ++k) {
     const TScoreCell& cell = table.List.Cells[k];
     const std::optional<std::string>& name = values[k];
     const std::optional<std::string>& score = values[ScoreCount + k];
     Require(score && ScoreTextToInt(*score) == cell.Score, "a saved score loads back");
     Require(name.has_value(), "a saved name is there");
-    if (*name == table.Printable[k]) continue;
-    Require(ReadsBackFromNeither(cell.Name, after), "a saved name loads back");
+    // As written, or as read where its line stayed as it was.
+    if (*name == table.Printable[k] || *name == table.Written[k]) continue;
+    Require(LoadsAsTheOtherReading(cell.Name, *name), "a saved name loads back");
   }
 }
 
@@ -317,7 +319,7 @@ void CheckMerge(const TScoreList& saved, const TScoreList& now, const TScoreCell
   const std::int32_t tenth = Sorted(candidates)[ScoreCount - 1]->Score;
 
   TScoreList merged = mine;
-  MergeNewEntries(merged, base, now);
+  MergeNewEntries(merged, base.Cells, now);
   for (const TScoreCell& cell : merged.Cells) {
     Require(TakeOut(candidates, cell), "a merge brings in only entries of either table");
   }
@@ -360,7 +362,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const TValues reread = ValuesRead(TIniText(saved));
   CheckReads(reread);
-  CheckLoadsBack(reread, table, encodingAfter);
+  CheckLoadsBack(reread, table);
 
   FuzzedDataProvider extra(data, size);
   CheckMerge(table.List, now, {"extra", extra.ConsumeIntegral<std::int32_t>()});

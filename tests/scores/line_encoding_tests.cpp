@@ -19,12 +19,6 @@ TEST(LineEncoding, EachLineReadsInTheEncodingItIsValidIn) {
       {"k=홍길동", Cp949, "홍길동"},
       {"k=\xC8\xAB\xB1\xE6\xB5\xBF", Utf8, "홍길동"},
       {"k=plain", Cp949, "plain"},
-      // Valid in both: CP949 in a CP949 file, unless the UTF-8 reading is text CP949 lacks.
-      {"k=\xD0\xB0", Utf8, "а"},
-      {"k=\xD0\xB0", Cp949, "逵"},
-      {"k=José", Cp949, "José"},
-      {"k=\xC8\xAB", Utf8, "\u022B"},
-      {"k=\xC8\xAB", Cp949, "\u022B"},  // CP949's 홍, which a save writes in UTF-8
       // Valid in neither: fewer bytes lost, then the file.
       {"k=\xB1\xE8\xFF", Utf8, "김\uFFFD"},
       {"k=홍\xFF", Cp949, "홍\uFFFD"},
@@ -36,6 +30,49 @@ TEST(LineEncoding, EachLineReadsInTheEncodingItIsValidIn) {
   for (const auto& c : cases) {
     const TTextEncoding encoding = LineEncoding(c.Line, c.File);
     EXPECT_EQ(DecodeText(c.Line.substr(2), encoding), c.Value) << testing::PrintToString(c.Line);
+  }
+}
+
+// Bytes valid in both encodings read as the more plausible name; a tie goes to the file's
+// encoding, and in a CP949 file to CP949 only where CP949 could hold the UTF-8 reading.
+TEST(LineEncoding, ALineValidInBothReadsAsTheMorePlausibleName) {
+  const struct {
+    std::string Bytes;
+    TTextEncoding File;
+    std::string Value;
+    const char* Other;  // the reading not taken
+  } cases[] = {
+      // CP949 Hangul against Latin letters standing alone, in either file.
+      {"\xC8\xAB", Utf8, "홍", "ȫ"},
+      {"\xC8\xAB", Cp949, "홍", "ȫ"},
+      {"\xC8\xB2", Utf8, "황", "Ȳ"},
+      {"\xC8\xB2", Cp949, "황", "Ȳ"},
+      {"\xC3\xA2", Cp949, "창", "â"},
+      {"\xC3\xB5", Cp949, "천", "õ"},
+      {"\xC3\xB6", Cp949, "철", "ö"},
+      {"\xC3\xBB", Cp949, "청", "û"},
+      // UTF-8 Hangul against CP949 Hanja with rare syllables or signs, in a CP949 file.
+      {"바사", Cp949, "바사", "諛붿궗"},
+      {"차카", Cp949, "차카", "\uF9E1⑥뭅"},
+      {"길빽", Cp949, "길빽", "湲몃뭣"},  // by the mean: three characters weigh more in all
+      // Latin letters in a word against CP949 Hangul between ASCII letters.
+      {"José", Cp949, "José", "Jos챕"},
+      {"José", Utf8, "José", "Jos챕"},
+      {"Zoë", Cp949, "Zoë", "Zo챘"},
+      {"Dvořák", Cp949, "Dvořák", "Dvo힂찼k"},
+      {"\xC5\x82", Cp949, "ł", "흢"},  // a rare CP949 syllable
+      // Ties: Cyrillic or Hebrew against Han.
+      {"\xD0\xB0", Utf8, "а", "逵"},
+      {"\xD0\xB0", Cp949, "逵", "а"},
+      {"\xD7\xA1", Utf8, "ס", "遼"},
+      {"\xD7\xA1", Cp949, "ס", "遼"},  // CP949 lacks ס: a save wrote it in UTF-8
+  };
+  for (const auto& c : cases) {
+    const std::string line = "k=" + c.Bytes;
+    const TTextEncoding encoding = LineEncoding(line, c.File);
+    const TTextEncoding other = encoding == Utf8 ? Cp949 : Utf8;
+    EXPECT_EQ(DecodeText(c.Bytes, encoding), c.Value) << testing::PrintToString(line);
+    EXPECT_EQ(DecodeText(c.Bytes, other), c.Other) << testing::PrintToString(line);
   }
 }
 
@@ -68,12 +105,22 @@ TEST(LineEncoding, TheFileIsCp949WhenItsCp949LinesOutnumberUtf8LinesCp949CouldHo
 }
 
 TEST(LineEncoding, TextIsWrittenInCp949OnlyIntoACp949FileAndWhereItReadsBackSo) {
-  EXPECT_EQ(EncodeText("홍길동", Cp949), "\xC8\xAB\xB1\xE6\xB5\xBF");
-  EXPECT_EQ(EncodeText("홍길동", Utf8), "홍길동");
-  EXPECT_EQ(EncodeText("Kim😀", Cp949), "Kim😀");
-  EXPECT_EQ(EncodeText("José", Cp949), "José");
-  EXPECT_EQ(EncodeText("홍", Cp949), "홍");  // its CP949 bytes would read as U+022B
-  EXPECT_EQ(EncodeText("Q-Forbant", Cp949), "Q-Forbant");
+  const struct {
+    std::string Text;
+    TTextEncoding File;
+    std::string Written;
+  } cases[] = {
+      {"홍길동", Cp949, "\xC8\xAB\xB1\xE6\xB5\xBF"},
+      {"홍길동", Utf8, "홍길동"},
+      {"홍", Cp949, "\xC8\xAB"},
+      {"Kim😀", Cp949, "Kim😀"},
+      {"José", Cp949, "José"},
+      {"Q-Forbant", Cp949, "Q-Forbant"},
+      // Their CP949 bytes would read as José and as ס.
+      {"Jos챕", Cp949, "Jos챕"},
+      {"遼", Cp949, "遼"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EncodeText(c.Text, c.File), c.Written) << c.Text;
 }
 
 }  // namespace

@@ -137,6 +137,24 @@ TEST(ScoreFile, SavingKeepsTheFilesPermissionBits) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// Control characters come back as they were read: only a name written anew has them as spaces.
+TEST(ScoreFile, ANameASaveDoesNotChangeKeepsItsControlCharacters) {
+  using namespace std::string_literals;
+  for (const std::string& name : {"a\0b"s, "a\x01b"s, "a\tb"s, "a\x7F"s, "\0"s}) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    const TTempFolder folder;
+    const fs::path file = folder / ScoreFileName;
+    WriteBytes(file, "[ScoreName]\nName0=" + name + "\nName1=x\tchanged\n");
+    TEntries table = Load(file);
+    ASSERT_EQ(table[0].first, name);
+    table[1].first = "x\tnew";
+    SaveScores(ListOf(table), file);
+    EXPECT_TRUE(ReadBytes(file).starts_with("[ScoreName]\nName0=" + name + "\nName1=x new\n"));
+    table[1].first = "x new";
+    EXPECT_EQ(Load(file), table);
+  }
+}
+
 // Pieces of random names with what loading gives back for each.
 struct TPiece {
   const char* Written;

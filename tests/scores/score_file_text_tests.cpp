@@ -89,6 +89,18 @@ TEST(ScoreFileText, FilesKeepTheirBytesAndTheirEncodingThroughLoadAndSave) {
        {{3, "박"}},
        "[ScoreName]\nName0=홍길동\nName1=이순신\nName2=" + Kim + "\nName3=박\n" + Names(4, "\n") +
            "\n[Score]\n" + Scores(0, "\n")},
+      {"CP949 whose only name is one whose bytes are UTF-8 too",
+       "[ScoreName]\r\nName0=\xC8\xAB\r\n",
+       TableWith({{0, {"홍", 5000}}}),
+       {},
+       "[ScoreName]\r\nName0=\xC8\xAB\r\n" + Names(1, "\r\n") + "\r\n[Score]\r\n" +
+           Scores(0, "\r\n")},
+      {"mostly CP949, with a UTF-8 name whose bytes are CP949 too",
+       "[ScoreName]\nName0=" + KimCheolsu + "\nName1=" + Yi + "\nName2=바사\n",
+       TableWith({{0, {"김철수", 5000}}, {1, {"이", 4000}}, {2, {"바사", 3000}}}),
+       {{3, "박"}},
+       "[ScoreName]\nName0=" + KimCheolsu + "\nName1=" + Yi + "\nName2=바사\nName3=" + Park + "\n" +
+           Names(4, "\n") + "\n[Score]\n" + Scores(0, "\n")},
       {"other sections with invalid bytes and NULs, mixed line endings",
        "\xEF\xBB\xBF; \xFF\xFE junk\n[Other]\nbin=\x00\x01\x80\xC8\n\x00\x00\n"
        "[ScoreName]\nName0=\xE9t\xE9\n[Tail]\r\nx=\xC8"s,

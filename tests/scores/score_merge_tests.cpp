@@ -10,7 +10,7 @@ const TEntries Loaded = {{"a", 5000}, {"b", 4000}, {"c", 3000}, {"d", 2000}, {"e
 
 TEntries Merged(const TEntries& mine, const TEntries& now) {
   TScoreList list = ListOf(mine);
-  MergeNewEntries(list, ListOf(Loaded), ListOf(now));
+  MergeNewEntries(list, ListOf(Loaded).Cells, ListOf(now));
   return EntriesOf(list);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,39 +19,17 @@
 #include <thread>
 #include <vector>
 
+#include "save_checks.h"
 #include "score_files.h"
 #include "scores/descriptor.h"
 #include "scores/score_file.h"
 #include "scores/score_store.h"
+#include "scores/whole_file.h"
 #include "scores/write_error.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr uid_t Nobody = 65534;
-
-void ExpectSaveFails(const std::function<void()>& save, const fs::path& file) {
-  try {
-    save();
-    ADD_FAILURE() << "saving to " << file << " succeeded";
-  } catch (const TWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
-  }
-}
-
-// The hidden temporary files that saves of Bolvane.ini make beside it.
-std::vector<fs::path> TempFilesIn(const fs::path& folder) {
-  std::vector<fs::path> found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with(".Bolvane.ini.") && name.ends_with(".tmp")) found.push_back(entry.path());
-  }
-  return found;
-}
-
-const TEntries Table = {{"a", 900}, {"b", 800}, {"c", 700}, {"d", 600}, {"e", 500},
-                        {"f", 400}, {"g", 300}, {"h", 200}, {"i", 100}, {"j", 0}};
 
 // A score file of exactly `size` bytes whose best entry is "big".
 std::string FileOfSize(std::size_t size) {
@@ -90,6 +69,49 @@ TEST(ScoreSave, AHugeFileIsNotReadAtAll) {
   ExpectSaveFails([&] { SaveScores(ListOf(Table), file); }, file);
   EXPECT_EQ(fs::file_size(file), std::uintmax_t{1} << 30);
   EXPECT_TRUE(TempFilesIn(folder.Path()).empty());
+}
+
+// A file of `size` bytes that a comment fills.
+std::string CommentOfSize(std::size_t size) { return ";" + std::string(size - 2, 'x') + "\n"; }
+
+// The game's save, with an entry of its own to write.
+std::optional<std::string> SaveAnEntry(const fs::path& file) {
+  TScoreStore store({file, file, false});
+  TScoreList list;
+  store.Load(list);
+  list.Add("new", 9999);
+  return store.Save(list);
+}
+
+TEST(ScoreSave, ASaveNeverWritesAFileTooLargeToReadBackButLeavesTheOldOne) {
+  const TTempFolder folder;
+  const fs::path file = folder / ScoreFileName;
+  WriteBytes(file, CommentOfSize(100));
+  SaveScores(ListOf(Table), file);
+  const std::size_t growth = fs::file_size(file) - 100;  // what saving the table adds
+  const struct {
+    std::size_t Size;
+    bool Fits;
+  } cases[] = {
+      {MaxFileSize - growth, true},
+      {MaxFileSize - growth + 1, false},
+      {1048571, false},
+      {MaxFileSize, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    WriteBytes(file, CommentOfSize(c.Size));
+    if (c.Fits) {
+      SaveScores(ListOf(Table), file);
+      EXPECT_EQ(fs::file_size(file), MaxFileSize);
+      EXPECT_EQ(Load(file), Table);
+      continue;
+    }
+    const auto before = folder.Snapshot();
+    ExpectSaveFails([&] { SaveScores(ListOf(Table), file); }, file);
+    ExpectSaveFails([&] { SaveAnEntry(file); }, file);
+    EXPECT_EQ(folder.Snapshot(), before);
+  }
 }
 
 TEST(ScoreSave, ALinkStaysALinkAndTheFileItNamesHoldsTheTable) {
@@ -189,7 +211,7 @@ TEST(ScoreSave, AFileThePlayerMayNotWriteIsNotReplacedEvenWhereTheFolderAllows) 
                             fs::perms::others_read | fs::perms::others_write);
   EXPECT_EXIT(
       {
-        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) std::_Exit(2);
+        BecomePlayer();
         try {
           SaveScores(ListOf(Table), locked);
           std::_Exit(3);
@@ -203,6 +225,53 @@ TEST(ScoreSave, AFileThePlayerMayNotWriteIsNotReplacedEvenWhereTheFolderAllows) 
   EXPECT_EQ(ReadBytes(locked), old);
   EXPECT_EQ(fs::status(locked).permissions() & fs::perms::others_write, fs::perms::none);
   EXPECT_TRUE(TempFilesIn(folder.Path()).empty());
+}
+
+// A save puts a new file in place of the old one, which gives it the old one's owner, group and
+// permission bits: root always can, a player the group he is a member of. A file shared by a
+// group stays one that the group may write.
+TEST(ScoreSave, AReplacedFileKeepsItsOwnerGroupAndPermissionBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  const group* games = ::getgrnam("games");
+  const gid_t gamesGroup = games ? games->gr_gid : 60;
+  const struct {
+    const char* Case;
+    uid_t Owner;
+    gid_t Group;
+    mode_t Mode;
+    bool ByPlayer;     // saved by nobody, a member of group nobody, not by root
+    uid_t OwnerAfter;  // only root may give a file to another user
+  } cases[] = {
+      {"root saves nobody's file", Nobody, Nobody, 0600, false, Nobody},
+      {"root saves a file of group games", 0, gamesGroup, 0664, false, 0},
+      {"a player saves a file of his group", 0, Nobody, 0664, true, Nobody},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    const TTempFolder folder;
+    const fs::path file = folder / ScoreFileName;
+    SaveScores(ListOf(Table), file);
+    ASSERT_EQ(::chown(file.c_str(), c.Owner, c.Group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.Mode), 0);
+    if (c.ByPlayer) {
+      fs::permissions(folder.Path(), fs::perms::all);
+      EXPECT_EXIT(
+          {
+            BecomePlayer();
+            SaveAnEntry(file);
+            std::_Exit(0);
+          },
+          testing::ExitedWithCode(0), "");
+    } else {
+      SaveAnEntry(file);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, c.OwnerAfter);
+    EXPECT_EQ(after.st_gid, c.Group);
+    EXPECT_EQ(after.st_mode & 07777, c.Mode);
+    EXPECT_EQ(Load(file)[0].first, "new");
+  }
 }
 
 TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
@@ -229,97 +298,6 @@ TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
   SaveScores(ListOf(Table), file);
   EXPECT_FALSE(fs::exists(inProgress));
   EXPECT_TRUE(fs::exists(unrelated));
-}
-
-// Two stores on one location stand for two running copies of the game, each with the table it
-// loaded.
-struct TTwoCopies {
-  explicit TTwoCopies(const TScoreLocation& location) : first(location), second(location) {
-    first.Load(mine);
-    second.Load(theirs);
-  }
-  TScoreStore first;
-  TScoreStore second;
-  TScoreList mine;
-  TScoreList theirs;
-};
-
-// Table with "mine" (650) added by one copy and "theirs" (550) by the other.
-const TEntries BothCopiesEntries = {{"a", 900}, {"b", 800},      {"c", 700}, {"mine", 650},
-                                    {"d", 600}, {"theirs", 550}, {"e", 500}, {"f", 400},
-                                    {"g", 300}, {"h", 200}};
-
-TEST(ScoreStore, OneCopyWritesItsTableAsItIsAndItsOwnEntriesNeverComeBackAsNew) {
-  const TTempFolder folder;
-  const fs::path file = folder / ScoreFileName;
-  TScoreStore store({file, file, false});
-  TScoreList list;
-  store.Load(list);
-  // Saved as "tab here" and cut to 1023 characters: the file gives them back changed.
-  list.Add("tab\there", 9000);
-  list.Add(std::string(1100, 'n'), 8000);
-  TEntries expected = {{"tab here", 9000}, {std::string(1023, 'n'), 8000}};
-  expected.insert(expected.end(), DefaultTable.begin(), DefaultTable.end() - 2);
-  for (int save = 0; save < 3; ++save) {
-    store.Save(list);
-    ASSERT_EQ(Load(file), expected) << "save " << save;
-  }
-}
-
-TEST(ScoreStore, EachCopyKeepsTheEntriesTheOtherSaved) {
-  const TTempFolder folder;
-  const fs::path file = folder / ScoreFileName;
-  SaveScores(ListOf(Table), file);
-  TTwoCopies copies({file, file, false});
-
-  copies.mine.Add("mine", 650);
-  copies.theirs.Add("theirs", 550);
-  EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt);
-  EXPECT_EQ(copies.second.Save(copies.theirs), std::nullopt);
-  EXPECT_EQ(Load(file), BothCopiesEntries);
-
-  copies.mine.Add("later", 50);  // below the tenth: changes nothing
-  copies.first.Save(copies.mine);
-  EXPECT_EQ(Load(file), BothCopiesEntries);
-  EXPECT_EQ(EntriesOf(copies.mine), BothCopiesEntries);
-}
-
-// Until the player's own file exists, both copies start from the one beside the program.
-TEST(ScoreStore, CopiesThatStartedFromTheFileBesideTheProgramKeepEachOthersEntries) {
-  const TTempFolder folder;
-  const fs::path preset = folder / "app" / ScoreFileName;
-  const TScoreLocation location{preset, folder / "data" / "bolvane" / ScoreFileName, true};
-  fs::create_directories(preset.parent_path());
-  SaveScores(ListOf(Table), preset);
-  TTwoCopies copies(location);
-  copies.mine.Add("mine", 650);
-  copies.theirs.Add("theirs", 550);
-  copies.first.Save(copies.mine);
-  copies.second.Save(copies.theirs);
-  EXPECT_EQ(Load(location.SaveTo), BothCopiesEntries);
-  EXPECT_EQ(Load(preset), Table);
-}
-
-TEST(ScoreStore, ALockHeldTooLongIsNotWaitedForAndTheTableIsSavedAsItIs) {
-  const TTempFolder folder;
-  const fs::path file = folder / ScoreFileName;
-  TTwoCopies copies({file, file, false});
-  copies.mine.Add("mine", 6000);
-  copies.first.Save(copies.mine);
-
-  const TDescriptor folderFd(::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  ASSERT_EQ(::flock(folderFd.Get(), LOCK_EX), 0);
-  copies.theirs.Add("theirs", 5500);
-  const auto start = std::chrono::steady_clock::now();
-  const std::optional<std::string> note = copies.second.Save(copies.theirs);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(1900));
-  EXPECT_LT(waited, std::chrono::seconds(5));
-  EXPECT_EQ(note, file.string() +
-                      " is saved without the entries other copies of the game saved meanwhile: "
-                      "its folder could not be locked (another copy of the game held it for too "
-                      "long)");
-  EXPECT_EQ(Load(file), EntriesOf(copies.theirs));
 }
 
 // A kill can come at any moment of a save; the file must always hold one whole table, and what
