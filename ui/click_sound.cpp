@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <system_error>
 
 #include "ui/wave_file.h"
 
 namespace {
 
 constexpr qint64 BufferMicroseconds = 20'000;
+
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
 
 // Asks quietly: Qt warns on the terminal when it finds no sound server, which for a game that
 // merely clicks is no error.
@@ -34,7 +39,8 @@ QByteArray FilledWithSilence(const TWaveSound& sound, qsizetype size) {
 
 }  // namespace
 
-TClickSound::TClickSound(const QString& path) : found_(QFileInfo(path).isFile()) {
+TClickSound::TClickSound(const std::filesystem::path& path)
+    : found_(IsFile(path)) {
   if (!found_) return;
   const std::optional<TWaveSound> sound = ReadWaveFile(path);
   if (sound && !sound->Samples.isEmpty()) OpenStream(*sound);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <filesystem>
 #include <memory>
 
 class QAudioSink;
@@ -18,7 +18,7 @@ inline constexpr const char* ClickSoundFileName = "click.wav";
 // a shorter sound would wait for the next ones.
 class TClickSound {
  public:
-  explicit TClickSound(const QString& path);
+  explicit TClickSound(const std::filesystem::path& path);
   ~TClickSound();
   TClickSound(const TClickSound&) = delete;
   TClickSound& operator=(const TClickSound&) = delete;
