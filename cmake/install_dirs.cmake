@@ -19,13 +19,7 @@ bolvane_install_dir(BOLVANE_INSTALL_METAINFODIR "${CMAKE_INSTALL_DATAROOTDIR}/me
 
 # The program finds its data at this place relative to its own folder, so that the same build
 # runs under any prefix, from an unpacked package and from a staged (DESTDIR) tree.
-function(bolvane_full_path out dir)
-  if(IS_ABSOLUTE "${dir}")
-    set(${out} "${dir}" PARENT_SCOPE)
-  else()
-    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
-  endif()
-endfunction()
-bolvane_full_path(full_bindir "${CMAKE_INSTALL_BINDIR}")
-bolvane_full_path(full_datadir "${BOLVANE_INSTALL_DATADIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/installed_path.cmake)
+bolvane_installed_path(full_bindir "${CMAKE_INSTALL_BINDIR}")
+bolvane_installed_path(full_datadir "${BOLVANE_INSTALL_DATADIR}")
 file(RELATIVE_PATH BOLVANE_DATA_FROM_PROGRAM "${full_bindir}" "${full_datadir}")

@@ -23,13 +23,3 @@ function(bolvane_desktop_string out path)
   string(REPLACE "\\" "\\\\" escaped "${path}")
   set(${out} "${escaped}" PARENT_SCOPE)
 endfunction()
-
-# The installed place of `dir`, a folder relative to the install prefix or an absolute one, as
-# the install that runs now puts it (without DESTDIR, which only stages the tree).
-function(bolvane_installed_path out dir)
-  if(IS_ABSOLUTE "${dir}")
-    set(${out} "${dir}" PARENT_SCOPE)
-  else()
-    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
-  endif()
-endfunction()

@@ -79,8 +79,8 @@ QImage LoadTileSheet(const std::filesystem::path& path) {
   try {
     return ReadTileSheet(path);
   } catch (const TBmpError& error) {
-    throw std::runtime_error("Cannot load the tile sheet " + std::filesystem::absolute(path).string() +
-                             ": " + error.what() + ".");
+    throw std::runtime_error("Cannot load the tile sheet " +
+                             std::filesystem::absolute(path).string() + ": " + error.what() + ".");
   }
 }
 

@@ -39,8 +39,7 @@ QByteArray FilledWithSilence(const TWaveSound& sound, qsizetype size) {
 
 }  // namespace
 
-TClickSound::TClickSound(const std::filesystem::path& path)
-    : found_(IsFile(path)) {
+TClickSound::TClickSound(const std::filesystem::path& path) : found_(IsFile(path)) {
   if (!found_) return;
   const std::optional<TWaveSound> sound = ReadWaveFile(path);
   if (sound && !sound->Samples.isEmpty()) OpenStream(*sound);

@@ -29,7 +29,8 @@ QString Why(const TGameFolders& folders, TScorePlace place) {
 
 QString ScorePlace(const TGameFolders& folders) {
   const TScoreLocation location = FindScoreLocation(folders.AppDir, folders.DataDir);
-  QString text = "The score file is " + Path(location.SaveTo) + ",\n" + Why(folders, location.Place);
+  QString text =
+      "The score file is " + Path(location.SaveTo) + ",\n" + Why(folders, location.Place);
   if (location.MakeFolder)
     text += "Until it exists, " + Path(folders.DataDir / ScoreFileName) +
             " is read as the starting table.\n";
@@ -62,8 +63,8 @@ QString UsageText(const TGameFolders& folders) {
          "The mouse plays as always: point at a group and click.\n"
          "\n"
          "Files read from " +
-         Path(folders.DataDir) + ":\n  " + TileSheetFileName + "      the pictures of the stones\n  " +
-         ClickSoundFileName +
+         Path(folders.DataDir) + ":\n  " + TileSheetFileName +
+         "      the pictures of the stones\n  " + ClickSoundFileName +
          "      the sound of a removal\n"
          "\n" +
          ScorePlace(folders);

@@ -5,10 +5,10 @@
 #include <QString>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
