@@ -47,8 +47,11 @@ cp "$manifest" "$work/installed"
 
 entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "$entry does not validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
-  fail "the metainfo does not validate"
+# Pedantic too: only notes (I:) may remain.
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" ||
+  { cat "$work/appstream.txt"; fail "the metainfo does not validate"; }
+if grep -E '^[EWP]: ' "$work/appstream.txt"; then fail "the metainfo has pedantic hints"; fi
+grep -qxF "StartupNotify=true" "$entry" || fail "the entry does not ask for startup notification"
 
 { [ -f "$prefix/bin/bolvane" ] && [ ! -L "$prefix/bin/bolvane" ]; } || fail "bin/bolvane is not the program"
 for file in stone.bll click.wav; do
@@ -64,6 +67,12 @@ done
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 grep -qF "<release version=\"$version\" date=\"" "$metainfo" || fail "no release $version in the metainfo"
 if grep -qF ".example" "$metainfo"; then fail "the metainfo holds a placeholder address"; fi
+for wanted in "<project_license>GPL-3.0-or-later</project_license>" "<name>The Bolvane developers</name>" \
+  "<control>pointing</control>" "<control>keyboard</control>" "<content_rating type=\"oars-1.1\"/>"; do
+  grep -qF "$wanted" "$metainfo" || fail "the metainfo lacks $wanted"
+done
+sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q "<description>" ||
+  fail "release $version has no description"
 
 # ---- the manual page ----------------------------------------------------------------------
 
