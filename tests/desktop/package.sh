@@ -3,7 +3,8 @@
 # The Debian package, as ./dev package builds it: lintian finds nothing to warn about, it holds
 # what a player needs and nothing else, a second build in another folder gives the same bytes,
 # and the program unpacked from it (dpkg-deb -x) starts under Xvfb, finds its data at its place
-# beside the program and keeps its scores in the data folder of the home it was given.
+# beside the program, ends the launcher's startup notification (as its desktop entry promises)
+# and keeps its scores in the data folder of the home it was given.
 #   package.sh <source tree> <version> <application id>
 set -euo pipefail
 umask 022
@@ -13,14 +14,16 @@ version=$2
 id=$3
 # shellcheck source=../e2e/shell-steps.sh
 source "$(dirname "$0")/../e2e/shell-steps.sh"
-require_tools dpkg-buildpackage dh lintian dpkg-deb Xvfb
+require_tools dpkg-buildpackage dh lintian dpkg-deb Xvfb xdotool xev
 
 work=$(mktemp -d)
 xvfb_pid=""
+xev_pid=""
 game=""
 program_log=$work/game.log
 finish() {
   if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
+  if [ -n "$xev_pid" ]; then kill "$xev_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -86,13 +89,23 @@ for wanted in "Files read from $data:" "The score file is $own," "since the prog
 done
 
 start_x_server 800x600 "$work/xvfb" || fail "Xvfb did not start"
+# The messages a launcher's startup notification gets are sent to the root window.
+DISPLAY=$display xev -root -event property >"$work/xev.log" 2>&1 &
+xev_pid=$!
+xev_is_watching() {
+  DISPLAY=$display xprop -root -f _BOLVANE_TEST 8s -set _BOLVANE_TEST ready
+  grep -q PropertyNotify "$work/xev.log"
+}
+poll 5 xev_is_watching || fail "xev does not watch the root window"
 touch "$work/before-the-game"
 (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" DISPLAY="$display" \
-  XDG_RUNTIME_DIR="$home/runtime" PULSE_SERVER="unix:$work/no-sound-server" "$program") \
-  >"$program_log" 2>&1 &
+  XDG_RUNTIME_DIR="$home/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
+  DESKTOP_STARTUP_ID="bolvane-test_TIME0" "$program") >"$program_log" 2>&1 &
 game=$!
 window_is_up() { DISPLAY=$display xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; }
 poll 20 window_is_up || fail "the unpacked program showed no window"
+poll 5 grep -q _NET_STARTUP_INFO_BEGIN "$work/xev.log" ||
+  fail "the program did not end the startup notification"
 poll 5 catches_signals "$game" 15 || fail "the unpacked program does not catch SIGTERM"
 kill -TERM "$game"
 status=0
