@@ -15,7 +15,9 @@ source "$(dirname "$0")/../e2e/shell-steps.sh"
 work=$(mktemp -d)
 chmod 755 "$work" # an unprivileged player must reach the program's copy
 xvfb_pid=""
+game_pid=""
 finish() {
+  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   chmod -R u+w "$work"
   rm -rf "$work"
@@ -193,15 +195,16 @@ old_name=$work/$'\xb0\xd4\xc0\xd3'
 mkdir "$old_name"
 cp "$bin/bolvane" "$bin/stone.bll" "$bin/click.wav" "$old_name/"
 (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$runtime" \
-  PULSE_SERVER="unix:$work/no-sound-server" QT_QPA_PLATFORM=offscreen \
-  timeout -s KILL 60 "$old_name/bolvane") >"$work/out" 2>"$work/err" &
-pid=$!
-poll 20 catches_signals "$pid" 15 || fail "the copy in a folder named in EUC-KR did not start"
+  PULSE_SERVER="unix:$work/no-sound-server" QT_QPA_PLATFORM=offscreen "$old_name/bolvane") \
+  >"$work/out" 2>"$work/err" &
+game_pid=$!
+poll 20 catches_signals "$game_pid" 15 || fail "the copy in a folder named in EUC-KR did not start"
 sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the copy in a folder named in EUC-KR ended by itself"
-kill -TERM "$pid"
+kill -0 "$game_pid" 2>/dev/null || fail "the copy in a folder named in EUC-KR ended by itself"
+kill -TERM "$game_pid"
 status=0
-wait "$pid" || status=$?
+wait "$game_pid" || status=$?
+game_pid=""
 [ "$status" = 0 ] || fail "the copy in a folder named in EUC-KR ended with status $status"
 [ ! -s "$work/err" ] || fail "the copy in a folder named in EUC-KR wrote to stderr"
 [ -f "$old_name/Bolvane.ini" ] || fail "the copy in a folder named in EUC-KR kept no score file there"
