@@ -97,7 +97,7 @@ for section in OPTIONS KEYS FILES ENVIRONMENT "EXIT STATUS"; do
   grep -qx "$section" "$work/page.txt" || fail "the manual page has no section $section"
 done
 grep -qF XDG_DATA_HOME "$work/page.txt" || fail "the manual page does not name XDG_DATA_HOME"
-sed -n '/^EXIT STATUS/,$p' "$work/page.txt" | grep -qF "could not be saved" ||
+sed -n '/^EXIT STATUS/,$p' "$work/page.txt" | tr -s ' \n' ' ' | grep -qF "could not be saved" ||
   fail "the manual page's EXIT STATUS does not tell the status of a failed save"
 
 # ---- the desktop entry launches the game ----------------------------------------------------
