@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QAudioDevice>
-#include <QAudioSink>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <system_error>
@@ -10,8 +9,6 @@
 #include "ui/wave_file.h"
 
 namespace {
-
-constexpr qint64 BufferMicroseconds = 20'000;
 
 bool IsFile(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -29,14 +26,6 @@ QAudioDevice SoundOutput() {
   return output;
 }
 
-// The samples, followed by silence up to `size` bytes.
-QByteArray FilledWithSilence(const TWaveSound& sound, qsizetype size) {
-  const char silence = sound.Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
-  QByteArray samples = sound.Samples;
-  if (samples.size() < size) samples.append(size - samples.size(), silence);
-  return samples;
-}
-
 }  // namespace
 
 TClickSound::TClickSound(const std::filesystem::path& path) : found_(IsFile(path)) {
@@ -48,17 +37,12 @@ TClickSound::TClickSound(const std::filesystem::path& path) : found_(IsFile(path
 void TClickSound::OpenStream(const TWaveSound& sound) {
   const QAudioDevice output = SoundOutput();
   if (output.isNull()) return;
-  sink_ = std::make_unique<QAudioSink>(output, sound.Format);
-  sink_->setBufferSize(sound.Format.bytesForDuration(BufferMicroseconds));
-  stream_ = sink_->start();
-  click_ = FilledWithSilence(sound, sink_->bufferSize());
+  stream_ = StartClickStream(output, sound);
 }
-
-TClickSound::~TClickSound() = default;
 
 void TClickSound::Play() {
   if (!found_)
     QApplication::beep();
-  else if (stream_ != nullptr)
-    stream_->write(click_);
+  else if (stream_.Input != nullptr)
+    stream_.Input->write(stream_.Click);
 }
