@@ -202,12 +202,8 @@ game_pid=$!
 poll 20 catches_signals "$game_pid" 15 || fail "the copy in a folder named in EUC-KR did not start"
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the copy in a folder named in EUC-KR ended by itself"
-kill -TERM "$game_pid"
-status=0
-wait "$game_pid" || status=$?
+ends_cleanly_on_term "$game_pid" "$work/err" "the copy in a folder named in EUC-KR"
 game_pid=""
-[ "$status" = 0 ] || fail "the copy in a folder named in EUC-KR ended with status $status"
-[ ! -s "$work/err" ] || fail "the copy in a folder named in EUC-KR wrote to stderr"
 [ -f "$old_name/Bolvane.ini" ] || fail "the copy in a folder named in EUC-KR kept no score file there"
 
 echo "PASSED: --help, --version, refused arguments, no display, Qt's options, a folder in EUC-KR"

@@ -49,14 +49,14 @@ cmp "$deb" "$work/second/elsewhere/$deb_name" || fail "two builds in two folders
 
 expected=(
   ./usr/games/bolvane
-  ./usr/share/applications/$id.desktop
+  "./usr/share/applications/$id.desktop"
   ./usr/share/doc/bolvane/changelog.Debian.gz
   ./usr/share/doc/bolvane/copyright
   ./usr/share/games/bolvane/click.wav
   ./usr/share/games/bolvane/stone.bll
   ./usr/share/lintian/overrides/bolvane
   ./usr/share/man/man6/bolvane.6.gz
-  ./usr/share/metainfo/$id.metainfo.xml
+  "./usr/share/metainfo/$id.metainfo.xml"
 )
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -107,12 +107,8 @@ poll 20 window_is_up || fail "the unpacked program showed no window"
 poll 5 grep -q _NET_STARTUP_INFO_BEGIN "$work/xev.log" ||
   fail "the program did not end the startup notification"
 poll 5 catches_signals "$game" 15 || fail "the unpacked program does not catch SIGTERM"
-kill -TERM "$game"
-status=0
-wait "$game" || status=$?
+ends_cleanly_on_term "$game" "$program_log" "the unpacked program"
 game=""
-[ "$status" = 0 ] || fail "the unpacked program ended with status $status"
-[ ! -s "$program_log" ] || fail "the unpacked program wrote to its output"
 [ "$(grep -cE '^(Name|Score)[0-9]=' "$own" 2>/dev/null)" = 20 ] ||
   fail "no whole table in $own"
 written=$(find "$unpacked" -newer "$work/before-the-game")
