@@ -45,12 +45,12 @@ void ReportNote(const std::optional<std::string>& note) {
 
 }  // namespace
 
-TMainForm::TMainForm(const QString& appDir, TRandom random)
-    : AppDir(appDir),
-      scoreStore_(FindScoreLocation(appDir.toStdString())),
-      picture_(LoadTileSheet(appDir + TileSheetFileName)),
+TMainForm::TMainForm(const TGameFolders& folders, TRandom random)
+    : AppDir(folders.AppDir),
+      scoreStore_(FindScoreLocation(folders.AppDir, folders.DataDir)),
+      picture_(LoadTileSheet(folders.DataDir / TileSheetFileName)),
       random_(random),
-      clickSound_(appDir + ClickSoundFileName) {
+      clickSound_(folders.DataDir / ClickSoundFileName) {
   setWindowTitle("Bolvane - 97년 12월. Orimdal!");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "scores/score_store.h"
 #include "ui/click_sound.h"
 #include "ui/keyboard_position.h"
+#include "ui/program_folder.h"
 #include "ui/running_score.h"
 #include "ui/timer_control.h"
 
@@ -38,7 +40,7 @@ class TMainForm : public QWidget {
   static constexpr int ClientHeight = TBoardPicture::Height + PanelHeight;
 
   // Throws when the tile sheet can't be loaded; the score file is then left untouched.
-  explicit TMainForm(const QString& appDir, TRandom random = TRandom());
+  explicit TMainForm(const TGameFolders& folders, TRandom random = TRandom());
   ~TMainForm() override;
 
   void TickGame();
@@ -112,7 +114,7 @@ class TMainForm : public QWidget {
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
 
-  QString AppDir;
+  std::filesystem::path AppDir;
   TScoreStore scoreStore_;
   bool closingWithoutQuestion_ = false;
   std::optional<TTimerControl> timerControl_;

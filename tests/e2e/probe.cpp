@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -34,7 +35,7 @@ constexpr const char* Usage =
 
 // Throws when the screenshot can't be read.
 std::string ReadBoard(char** args) {
-  const QImage sheet = LoadTileSheet(args[0]);
+  const QImage sheet = LoadTileSheet(std::filesystem::path(args[0]));
   const QImage screenshot(args[1]);
   if (screenshot.isNull())
     throw std::runtime_error(std::string("cannot read the screenshot ") + args[1]);

@@ -90,7 +90,7 @@ TEST_F(MainFormTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {
     fs::remove(dir / "stone.bll");
     if (!broken.empty()) WriteBytes(dir / "stone.bll", broken);
     try {
-      TMainForm failing(appDir, TRandom(1));
+      TMainForm failing(TGameFolders::Portable(dir), TRandom(1));
       ADD_FAILURE() << "started with a broken tile sheet: '" << broken << "'";
     } catch (const std::exception& error) {
       EXPECT_NE(std::string(error.what()).find((dir / "stone.bll").string()), std::string::npos)
