@@ -10,13 +10,13 @@
 #include "game/deal.h"
 #include "scores/score_list.h"
 #include "scores/score_store.h"
+#include "ui/board_narration.h"
 #include "ui/click_sound.h"
 #include "ui/keyboard_position.h"
 #include "ui/running_score.h"
 #include "ui/timer_control.h"
 
 class QFrame;
-class QKeySequence;
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -63,6 +63,7 @@ class TMainForm : public QWidget {
   QFrame* Bevel1 = nullptr;
 
   const QImage& BackBuffer() const { return picture_.BackBuffer(); }
+  const TBoardNarration& Narration() const { return narration_; }
 
  signals:
   // The table could not be saved when the window went; the message has been given.
@@ -75,10 +76,12 @@ class TMainForm : public QWidget {
  private:
   void CreateComponents();
   void CreatePanel();
-  QToolButton* CreateButton(int x, const QString& caption);
+  void CreateButtons();
+  void GiveButtonsKeys();
+  void OrderPanelLeftToRight();
   void ConnectHandlers();
   void CreateKeyboardPlay();
-  void GiveButtonKey(QToolButton* button, const QKeySequence& key, const QString& what);
+  static void InstallAccessibleParts();
   void NameForScreenReaders();
 
   // Where Qt hands control to the program: what a handler raises ends its event there and goes
@@ -109,6 +112,7 @@ class TMainForm : public QWidget {
 
   TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
   std::optional<QPoint> PointerPosition() const;
+  bool KeyboardStoneUnmarked(int col, int row) const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
 
@@ -120,4 +124,5 @@ class TMainForm : public QWidget {
   TRandom random_;
   TClickSound clickSound_;
   TKeyboardPosition keyboard_{Board};
+  TBoardNarration narration_{Board, keyboard_};
 };

@@ -42,7 +42,7 @@ std::map<std::pair<int, int>, TPath> Reachable(const TBoard& board, TBoardPositi
     const TBoardPosition at = next.front();
     next.pop();
     for (const TDirection direction : directions) {
-      const TBoardPosition to = NearestStoneToward(board, at, direction);
+      const TBoardPosition to = NextGroupToward(board, at, direction);
       if (paths.contains({to.Col, to.Row})) continue;
       TPath path = paths.at({at.Col, at.Row});
       path.push_back(direction);

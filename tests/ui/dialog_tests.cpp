@@ -139,7 +139,7 @@ TEST(NamePrompt, TakesAnInputMethodsSyllablesWithinTheSameRules) {
   EXPECT_EQ(prompt.Name(), "홍길동");
 
   send("", "a\nb");
-  EXPECT_EQ(prompt.Name(), "홍길동");
+  EXPECT_EQ(prompt.Name(), "홍길동a b");
   edit->setText(QString(253, 'x'));
   send("", "홍길동");
   EXPECT_EQ(prompt.Name(), QString(253, 'x') + "홍길");

@@ -62,7 +62,7 @@ class KeyboardPlayTest : public MainFormTest {
   }
 };
 
-TEST_F(KeyboardPlayTest, ArrowsMoveOnlyOverStonesAndStayAtTheEdge) {
+TEST_F(KeyboardPlayTest, ArrowsMoveToAnotherGroupOverStonesAndStayWhereNoneLiesThatWay) {
   SetBoard(kGapped);
   const struct {
     Qt::Key key;
@@ -76,8 +76,7 @@ TEST_F(KeyboardPlayTest, ArrowsMoveOnlyOverStonesAndStayAtTheEdge) {
       {Qt::Key_Right, {4, 9}, 1},  //
       {Qt::Key_Right, {4, 9}, 1},  // nothing further right
       {Qt::Key_Up, {3, 8}, 3},     // the next row up that holds a stone
-      {Qt::Key_Up, {3, 7}, 3},     //
-      {Qt::Key_Up, {3, 7}, 3},     //
+      {Qt::Key_Up, {3, 8}, 3},     // above lies only its own group
       {Qt::Key_Left, {1, 9}, 1},   // the nearest column that way, its closest stone
       {Qt::Key_Left, {0, 9}, 2},   //
   };
@@ -124,7 +123,7 @@ TEST_F(KeyboardPlayTest, AfterARemovalAnEmptiedPositionMovesToTheNearestStone) {
   SetBoard({"...............", "...............", "...............", "...............",
             "...............", "...............", "...............", "...............",
             "B..............", "BAAB..........."});
-  Keys({Qt::Key_Right, Qt::Key_Right});
+  Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left});  // the pair's right stone, from the right
   ASSERT_EQ(Last(), std::pair(2, 9));
   KeyAndTick(Qt::Key_Space);
   EXPECT_EQ(Score(), 4);
