@@ -25,16 +25,19 @@ bool THeldKeys::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 bool THeldKeys::Acts(QWidget* window, const QKeyEvent& event) {
-  const quint32 key = KeyOf(event);
   const bool release = event.type() == QEvent::KeyRelease;
+  const auto press = presses_.find(KeyOf(event));
+  // Without the server's help an auto-repeat on X11 is a release and a press at the same time,
+  // which Qt flags only when it finds them together. (A made-up event has no time: 0.)
+  const bool repeat =
+      event.isAutoRepeat() || (!release && event.timestamp() != 0 && press != presses_.end() &&
+                               press->second.Released == event.timestamp());
   // A fresh press always acts: a release can be lost to a window that a dialog blocked.
-  if (!release && !event.isAutoRepeat()) {
-    pressedIn_[key] = window;
+  if (!release && !repeat) {
+    presses_[KeyOf(event)] = {window, std::nullopt};
     return true;
   }
-  const auto pressed = pressedIn_.find(key);
-  if (pressed == pressedIn_.end()) return false;  // pressed before the program saw it
-  const bool here = pressed->second == window;
-  if (release && !event.isAutoRepeat()) pressedIn_.erase(pressed);
-  return here;
+  if (press == presses_.end()) return false;  // pressed before the program saw it
+  if (release && !event.isAutoRepeat()) press->second.Released = event.timestamp();
+  return press->second.Window == window;
 }

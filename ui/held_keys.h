@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <optional>
 
 class QKeyEvent;
 class QWidget;
@@ -20,5 +21,9 @@ class THeldKeys : public QObject {
  private:
   bool Acts(QWidget* window, const QKeyEvent& event);
 
-  std::map<quint32, QPointer<QWidget>> pressedIn_;  // each key down, by the window of its press
+  struct TPress {
+    QPointer<QWidget> Window;         // that took the press
+    std::optional<quint64> Released;  // the time it was last released there
+  };
+  std::map<quint32, TPress> presses_;  // each key's last press
 };

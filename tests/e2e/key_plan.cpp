@@ -53,6 +53,14 @@ std::map<std::pair<int, int>, TPath> Reachable(const TBoard& board, TBoardPositi
   return paths;
 }
 
+bool RemovalEndsGame(TBoard board, TBoardPosition at) {
+  board.ClearMarks();
+  board.MarkGroup(at.Col, at.Row);
+  board.RemoveMarked();
+  board.Settle();
+  return board.CheckGameEnd() != GameEnd::MovesLeft;
+}
+
 }  // namespace
 
 std::optional<TKeyPlan> PlanMove(const TBoard& board, TBoardPosition from) {
@@ -68,5 +76,6 @@ std::optional<TKeyPlan> PlanMove(const TBoard& board, TBoardPosition from) {
       continue;
     best = TKeyPlan{path, to, size};
   }
+  if (best) best->EndsGame = RemovalEndsGame(board, best->To);
   return best;
 }

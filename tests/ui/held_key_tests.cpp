@@ -11,9 +11,13 @@
 
 namespace {
 
-void SendKey(QWidget* to, QEvent::Type type, Qt::Key key, bool autoRepeat) {
+// Each event a moment after the one before, unless `sameMoment`.
+void SendKey(QWidget* to, QEvent::Type type, Qt::Key key, bool autoRepeat,
+             bool sameMoment = false) {
+  static quint64 time = 1000;
   const QString text = key == Qt::Key_Space ? " " : key == Qt::Key_Return ? "\r" : "";
   QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+  event.setTimestamp(sameMoment ? time : ++time);
   QApplication::sendEvent(to, &event);
 }
 
@@ -29,8 +33,8 @@ QString EditText(QWidget* dialog) {
 
 }  // namespace
 
-// The key goes down on the board, the dialog opens under it: its auto-repeat, its release, and
-// the auto-repeat of a key whose press the program never saw, do nothing there.
+// The key goes down on the board, the dialog opens under it: its auto-repeat (flagged or not),
+// its release, and the auto-repeat of a key whose press the program never saw, do nothing there.
 TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
   const struct {
     const char* name;
@@ -67,6 +71,9 @@ TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
           SendKey(target, QEvent::KeyRelease, key, true);
           SendKey(target, QEvent::KeyPress, key, true);
         }
+        // A repeat as X11 sends it, a release and a press at the same moment, not flagged.
+        SendKey(target, QEvent::KeyRelease, key, false);
+        SendKey(target, QEvent::KeyPress, key, false, true);
         SendKey(target, QEvent::KeyRelease, key, false);
         SendKey(target, QEvent::KeyPress, Qt::Key_Enter, true);  // held since before the start
         stayed = modal->isVisible();

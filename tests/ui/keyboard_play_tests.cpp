@@ -132,6 +132,21 @@ TEST_F(KeyboardPlayTest, AfterARemovalAnEmptiedPositionMovesToTheNearestStone) {
   EXPECT_EQ(form->Board.CountMarked(), 3);
 }
 
+TEST_F(KeyboardPlayTest, AfterANewGameTheStoneAtTheKeyboardPositionIsMarkedAtTheNextTick) {
+  SetBoard(kFive);
+  MoveTo(7, 4);
+  ASSERT_EQ(form->Board.CountMarked(), 5);
+  form->StartBtn->click();
+  EXPECT_EQ(form->Board.CountMarked(), 0);
+  Tick();
+  EXPECT_EQ(Last(), std::pair(7, 4));
+  EXPECT_TRUE(form->Board[7][4].Selected);
+  TBoard group = form->Board;
+  group.ClearMarks();
+  group.MarkGroup(7, 4);
+  EXPECT_EQ(form->Board.CountMarked(), group.CountMarked());
+}
+
 TEST_F(KeyboardPlayTest, TheMouseTakesOverWhenItMovesOverTheBoard) {
   SetBoard(kFive);
   PointAtCell(10, 5);
