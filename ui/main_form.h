@@ -29,6 +29,9 @@ struct TGameFlags {
   int LastRow = 0;
 };
 
+// Members by file: main_form.cpp (creation, window events, buttons' handlers, scores),
+// panel_buttons.cpp (the buttons), game_tick.cpp (the tick and the pointer it follows),
+// keyboard_play.cpp (keys on the board), accessible_names.cpp (what screen readers find).
 class TMainForm : public QWidget {
   Q_OBJECT
 
