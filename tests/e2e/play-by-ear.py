@@ -20,6 +20,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_game import find_game  # noqa: E402
+
 LOOKS = ["빨간 동그라미", "파란 네모", "노란 마름모", "초록 세모", "하늘색 육각형", "보라 별", "흰 십자"]
 EMPTY = "빈 칸"
 COLUMNS, ROWS = 15, 10
@@ -66,15 +68,6 @@ def find(accessible, role):
         found = find(child, role) if child is not None else None
         if found is not None:
             return found
-    return None
-
-
-def find_game():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "bolvane" and app.get_child_count() > 0:
-            return app
     return None
 
 

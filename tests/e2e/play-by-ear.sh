@@ -29,13 +29,7 @@ fi
 start_session_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# Scores any game beats, so the end of the game asks for a name.
-{
-  printf '[ScoreName]\r\n'
-  for k in $(seq 0 9); do printf 'Name%d=Zero%d\r\n' "$k" "$k"; done
-  printf '[Score]\r\n'
-  for k in $(seq 0 9); do printf 'Score%d=0\r\n' "$k"; done
-} >"$game_dir/Bolvane.ini"
+write_scores_any_game_beats
 
 start_game
 
@@ -47,21 +41,8 @@ timeout 150 /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" >
 score=$(awk '/^score / { print $2 }' "$heard")
 note "$(grep -c '^removed' "$heard") removals heard, score $score"
 
-check="quit with Ctrl+Q"
-poll 5 game_window_is_active || fail "the game window does not get the focus back"
-xdotool key ctrl+q
-poll 5 find_question || fail "no quit question after Ctrl+Q"
-timeout 5 xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
-xdotool key Return
-expect_a_clean_end
-
-check="score file"
-entries=$(score_entries "$game_dir/Bolvane.ini")
-grep -qxF "ScoreName.Name0=$name" <<<"$entries" ||
-  fail "no Name0=$name in [ScoreName] of the score file: $(grep Name0 <<<"$entries")"
-grep -qxF "Score.Score0=$score" <<<"$entries" ||
-  fail "no Score0=$score in [Score] of the score file: $(grep Score0 <<<"$entries")"
-note "the score file holds $name with the score heard, $score"
+quit_with_ctrl_q
+expect_first_entry "$name" "$score"
 
 passed=true
 echo "PASSED: every check"

@@ -39,13 +39,7 @@ case $mode in
   --screen-reader) start_screen_reader ;;
 esac
 
-# Scores any game beats, so the end of the game asks for a name.
-{
-  printf '[ScoreName]\r\n'
-  for k in $(seq 0 9); do printf 'Name%d=Zero%d\r\n' "$k" "$k"; done
-  printf '[Score]\r\n'
-  for k in $(seq 0 9); do printf 'Score%d=0\r\n' "$k"; done
-} >"$game_dir/Bolvane.ini"
+write_scores_any_game_beats
 
 start_game
 
@@ -196,21 +190,8 @@ fi
 prompt_is_gone() { ! find_prompt; }
 poll 5 prompt_is_gone || { take_shot prompt-stays; fail "the prompt stays after Return"; }
 
-check="quit with Ctrl+Q"
-poll 5 game_window_is_active || fail "the game window does not get the focus back"
-xdotool key ctrl+q
-poll 5 find_question || { take_shot no-question; fail "no quit question after Ctrl+Q"; }
-timeout 5 xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
-xdotool key Return
-expect_a_clean_end
-
-check="score file"
-entries=$(score_entries "$game_dir/Bolvane.ini")
-grep -qxF "ScoreName.Name0=$name" <<<"$entries" ||
-  fail "no Name0=$name in [ScoreName] of the score file: $(grep Name0 <<<"$entries")"
-grep -qxF "Score.Score0=$score" <<<"$entries" ||
-  fail "no Score0=$score in [Score] of the score file: $(grep Score0 <<<"$entries")"
-note "the score file holds $name with $score"
+quit_with_ctrl_q
+expect_first_entry "$name" "$score"
 
 passed=true
 echo "PASSED: every check"

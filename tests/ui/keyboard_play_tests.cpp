@@ -11,13 +11,6 @@
 
 namespace {
 
-// A pair up the left edge and a single stone beside it, an empty column, then a column of three
-// and a last single stone.
-const std::vector<std::string> kGapped = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...C...........", "A..C...........", "AB.CB..........",
-};
-
 class KeyboardPlayTest : public MainFormTest {
  protected:
   void SetUp() override {

@@ -17,12 +17,6 @@ QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
-// A pair, a single stone and a column of three, as in the keyboard tests.
-const std::vector<std::string> kGapped = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...C...........", "A..C...........", "AB.CB..........",
-};
-
 // What a screen reader finds in the window. The off-screen platform has no accessibility bus,
 // so no event is sent here: what the reader hears of them, the end-to-end test checks.
 class ScreenReaderTest : public MainFormTest {
