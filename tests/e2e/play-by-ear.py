@@ -179,4 +179,10 @@ keys("Return")
 wait_for(lambda: len(told) > told_before, 5, "the score table told")
 if f"1위 {player_name} {score}점" not in told[-1]:
     fail(f"the score table heard is {told[-1]!r}")
+# The table is drawn anew at every tick, and told only once.
+told_before = len(told)
+deadline = time.monotonic() + 1
+wait_for(lambda: time.monotonic() > deadline, 2, "a second of ticks")
+if len(told) != told_before:
+    fail(f"the board told again: {told[told_before:]!r}")
 print(f"score {score}", flush=True)

@@ -128,6 +128,8 @@ TEST_F(ScreenReaderTest, TheBoardTellsOfRemovalsTheEndAndTheTable) {
   form->ScoreLabel->setText("0");
   QString duringPrompt, promptName;
   AnswerNextModal([&](QWidget* modal) {
+    // Typed before the prompt is active, the name would be selected and typed over.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
     duringPrompt = BoardDescription();
     promptName = Accessible(modal->findChild<QLineEdit*>())->text(QAccessible::Name);
     QTest::keyClicks(modal->focusWidget(), "Kim");
