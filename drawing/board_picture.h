@@ -37,7 +37,6 @@ class TBoardPicture {
   // What the last step changed: the whole picture after DrawBoard and DrawScores, the redrawn
   // tiles after AnimateSelection.
   const QRegion& Changed() const { return changed_; }
-  const QImage& TileSheet() const { return tileSheet_; }
 
  private:
   void DrawTile(int col, int row, const TCell& cell);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QAudioDevice>
-#include <QAudioSink>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
@@ -10,8 +9,6 @@
 #include "ui/wave_file.h"
 
 namespace {
-
-constexpr qint64 BufferMicroseconds = 20'000;
 
 // Asks quietly: Qt warns on the terminal when it finds no sound server, which for a game that
 // merely clicks is no error.
@@ -22,14 +19,6 @@ QAudioDevice SoundOutput() {
   QAudioDevice output = QMediaDevices::defaultAudioOutput();
   category->setEnabled(QtWarningMsg, warnings);
   return output;
-}
-
-// The samples, followed by silence up to `size` bytes.
-QByteArray FilledWithSilence(const TWaveSound& sound, qsizetype size) {
-  const char silence = sound.Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
-  QByteArray samples = sound.Samples;
-  if (samples.size() < size) samples.append(size - samples.size(), silence);
-  return samples;
 }
 
 }  // namespace
@@ -43,17 +32,12 @@ TClickSound::TClickSound(const QString& path) : found_(QFileInfo(path).isFile())
 void TClickSound::OpenStream(const TWaveSound& sound) {
   const QAudioDevice output = SoundOutput();
   if (output.isNull()) return;
-  sink_ = std::make_unique<QAudioSink>(output, sound.Format);
-  sink_->setBufferSize(sound.Format.bytesForDuration(BufferMicroseconds));
-  stream_ = sink_->start();
-  click_ = FilledWithSilence(sound, sink_->bufferSize());
+  stream_ = StartClickStream(output, sound);
 }
-
-TClickSound::~TClickSound() = default;
 
 void TClickSound::Play() {
   if (!found_)
     QApplication::beep();
-  else if (stream_ != nullptr)
-    stream_->write(click_);
+  else if (stream_.Input != nullptr)
+    stream_.Input->write(stream_.Click);
 }

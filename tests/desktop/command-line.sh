@@ -112,6 +112,7 @@ for case in "${refused[@]}"; do
   [ "$(lines "$work/err")" = 1 ] || fail "'${case%|*}' did not give exactly one line"
   grep -qF -- "$name" "$work/err" || fail "'${case%|*}': the line does not name $name"
   grep -qF -- "--help" "$work/err" || fail "'${case%|*}': the line does not point at --help"
+  grep -qvF -- ". (see" "$work/err" || fail "'${case%|*}': a full stop before the pointer at --help"
 done
 
 # ---- no display -----------------------------------------------------------------------------

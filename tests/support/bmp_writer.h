@@ -9,6 +9,7 @@ enum class BmpLayout { Indexed8, Rle8, Rgb24, Rgb24TopDown, Rgb32 };
 // Byte offsets of BITMAPINFOHEADER fields in a BMP file.
 inline constexpr int BmpWidthOffset = 18;
 inline constexpr int BmpHeightOffset = 22;
+inline constexpr int BmpBitCountOffset = 28;  // two bytes
 inline constexpr int BmpCompressionOffset = 30;
 inline constexpr int BmpImageSizeOffset = 34;
 

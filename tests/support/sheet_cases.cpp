@@ -28,6 +28,14 @@ QByteArray WithField(QByteArray bmp, int offset, std::uint32_t value) {
   return bmp;
 }
 
+// An 8-bit run-length file relabelled as 4-bit run-length, with no size for its pixels.
+QByteArray Rle4WithoutDataSize() {
+  QByteArray bmp = EncodeBmp(MakeIndexedTileSheet(), BmpLayout::Rle8);
+  bmp[BmpBitCountOffset] = 4;
+  PatchU32(bmp, BmpCompressionOffset, 2);
+  return WithField(bmp, BmpImageSizeOffset, 0);
+}
+
 TSheetCase Broken(const char* name, std::function<void(const fs::path&)> put, const char* reason) {
   return {name, std::move(put), QImage(), reason};
 }
@@ -86,6 +94,7 @@ std::vector<TSheetCase> BrokenSheets() {
       Broken("rle without a data size",
              WithField(EncodeBmp(MakeIndexedTileSheet(), BmpLayout::Rle8), BmpImageSizeOffset, 0),
              "damaged"),
+      Broken("4-bit rle without a data size", Rle4WithoutDataSize(), "damaged"),
       Broken("unknown compression", WithField(ValidBmp(), BmpCompressionOffset, 4),
              "cannot be decoded"),
   };

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "ui/screen_pb.h"
@@ -36,6 +37,33 @@ TEST(ScreenPB, FollowsThePointerThroughItsOwnEventsWhereThereIsNoGlobalPosition)
 
   QApplication::sendEvent(&board, &leave);
   EXPECT_EQ(board.PointerPosition(), std::nullopt);
+}
+
+// A dialog that opens sends the window a leave and then blocks it: only a block that comes with
+// the leave brings back where the pointer was.
+TEST(ScreenPB, KeepsThePointerOnlyForABlockThatComesWithTheLeave) {
+  const struct {
+    const char* name;
+    int msBetween;  // from the leave to the block, with the event loop running
+    std::optional<QPoint> expected;
+  } cases[] = {
+      {"block with the leave", 0, QPoint(5, 6)},
+      {"block long after the leave", 100, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage picture(601, 401, QImage::Format_RGB32);
+    QWidget window;
+    TScreenPB board(picture, &window, TScreenPB::TPointerSource::Events);
+    QEnterEvent enter(QPointF(5, 6), QPointF(5, 6), QPointF(5, 6));
+    QApplication::sendEvent(&board, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&board, &leave);
+    if (c.msBetween > 0) QTest::qWait(c.msBetween);
+    QEvent blocked(QEvent::WindowBlocked);
+    QApplication::sendEvent(&window, &blocked);
+    EXPECT_EQ(board.PointerPosition(), c.expected);
+  }
 }
 
 // What the board area shows at this moment.

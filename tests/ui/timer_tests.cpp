@@ -110,6 +110,22 @@ TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsA
   }
 }
 
+// An error can come while the timer is off, such as in a paint while the application is
+// inactive; its box must not turn the timer on.
+TEST_F(MainFormTest, AnErrorBoxLeavesAStoppedTimerOff) {
+  form->Board[10][5].Color = 99;  // the press's redraw fails on it
+  form->Timer->stop();
+  bool boxShown = false;
+  AnswerNextModal([&](QWidget* box) {
+    boxShown = true;
+    form->Board[10][5].Color = 0;
+    box->close();
+  });
+  Press();
+  EXPECT_TRUE(boxShown);
+  EXPECT_FALSE(form->Timer->isActive());
+}
+
 TEST_F(MainFormTest, TheQuitQuestionAndTheNamePromptAreFixedAndInTheWindowsFont) {
   const struct {
     const char* name;
