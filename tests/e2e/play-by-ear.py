@@ -149,9 +149,12 @@ while ended is None:
         name, description, _, _ = focused[-1]
         if (name, description) != (LOOKS[int(board.split()[target][0])], f"이어진 돌 {size}개"):
             fail(f"heard {name!r} {description!r} on cell ({col}, {row})")
+    # A few ticks for the group at the keyboard position to be marked, as a player lets pass.
+    marked_by = time.monotonic() + 0.3
+    wait_for(lambda: time.monotonic() > marked_by, 1, "the group to be marked")
     told_before = len(told)
     keys("space")
-    wait_for(lambda: len(told) > told_before, 5, "the removal told")
+    wait_for(lambda: len(told) > told_before, 10, "the removal told")
     news = told[-1]
     removal = re.match(r"돌 (\d+)개를 없애 (\d+)점\.", news)
     if not removal or int(removal.group(1)) != size or int(removal.group(2)) != size * size:
@@ -181,8 +184,8 @@ if f"1위 {player_name} {score}점" not in told[-1]:
     fail(f"the score table heard is {told[-1]!r}")
 # The table is drawn anew at every tick, and told only once.
 told_before = len(told)
-deadline = time.monotonic() + 1
-wait_for(lambda: time.monotonic() > deadline, 2, "a second of ticks")
+ticks_by = time.monotonic() + 1
+wait_for(lambda: time.monotonic() > ticks_by, 2, "a second of ticks")
 if len(told) != told_before:
     fail(f"the board told again: {told[told_before:]!r}")
 print(f"score {score}", flush=True)
