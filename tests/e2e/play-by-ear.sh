@@ -27,7 +27,7 @@ if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/
   fail "no Python bindings of the accessibility library (./dev test installs them)"
 fi
 start_session_bus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+use_accessibility_bus
 
 write_scores_any_game_beats
 
