@@ -10,6 +10,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("bolvane");
   // The installed desktop entry's name, by which the desktop finds the game's icon and name.
   setDesktopFileName("org.bolvane.bolvane");
+  installEventFilter(&heldKeys_);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -11,6 +11,7 @@
 #include "game/deal.h"
 #include "scores/score_list.h"
 #include "scores/score_store.h"
+#include "ui/board_narration.h"
 #include "ui/click_sound.h"
 #include "ui/keyboard_position.h"
 #include "ui/program_folder.h"
@@ -18,7 +19,6 @@
 #include "ui/timer_control.h"
 
 class QFrame;
-class QKeySequence;
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -31,6 +31,9 @@ struct TGameFlags {
   int LastRow = 0;
 };
 
+// Members by file: main_form.cpp (creation, window events, buttons' handlers, scores),
+// panel_buttons.cpp (the buttons), game_tick.cpp (the tick and the pointer it follows),
+// keyboard_play.cpp (keys on the board), accessible_names.cpp (what screen readers find).
 class TMainForm : public QWidget {
   Q_OBJECT
 
@@ -65,6 +68,7 @@ class TMainForm : public QWidget {
   QFrame* Bevel1 = nullptr;
 
   const QImage& BackBuffer() const { return picture_.BackBuffer(); }
+  const TBoardNarration& Narration() const { return narration_; }
 
  signals:
   // The table could not be saved when the window went; the message has been given.
@@ -77,10 +81,12 @@ class TMainForm : public QWidget {
  private:
   void CreateComponents();
   void CreatePanel();
-  QToolButton* CreateButton(int x, const QString& caption);
+  void CreateButtons();
+  void GiveButtonsKeys();
+  void OrderPanelLeftToRight();
   void ConnectHandlers();
   void CreateKeyboardPlay();
-  void GiveButtonKey(QToolButton* button, const QKeySequence& key, const QString& what);
+  static void InstallAccessibleParts();
   void NameForScreenReaders();
 
   // Where Qt hands control to the program: what a handler raises ends its event there and goes
@@ -111,6 +117,7 @@ class TMainForm : public QWidget {
 
   TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
   std::optional<QPoint> PointerPosition() const;
+  bool KeyboardStoneUnmarked(int col, int row) const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
 
@@ -122,4 +129,5 @@ class TMainForm : public QWidget {
   TRandom random_;
   TClickSound clickSound_;
   TKeyboardPosition keyboard_{Board};
+  TBoardNarration narration_{Board, keyboard_};
 };
