@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QMediaDevices>
 
+#include "ui/application.h"
 #include "ui/wave_file.h"
 
 namespace {
@@ -36,6 +37,10 @@ QByteArray FilledWithSilence(const TWaveSound& sound, qsizetype size) {
 
 TClickSound::TClickSound(const QString& path) : found_(QFileInfo(path).isFile()) {
   if (!found_) return;
+  if (QFileInfo(path).size() > MaxWaveFileBytes) {
+    TApplication::ReportError(path + " was not read (it is larger than 1 MiB); the game is silent");
+    return;
+  }
   const std::optional<TWaveSound> sound = ReadWaveFile(path);
   if (sound && !sound->Samples.isEmpty()) OpenStream(*sound);
 }

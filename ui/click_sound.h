@@ -11,7 +11,8 @@ struct TWaveSound;
 inline constexpr const char* ClickSoundFileName = "click.wav";
 
 // The removal sound, read once and started without waiting. A missing file gives the system's
-// beep; a file that isn't PCM WAV, or no sound server, leaves the game silent without a word.
+// beep; a file that isn't PCM WAV, or no sound server, leaves the game silent without a word;
+// one too large to be a click is not read, and the terminal is told so.
 //
 // One output stream stays open and each click is written to it. Its buffer is kept smaller
 // than what a click writes: the sound server starts playing only once the buffer is full, so

@@ -45,11 +45,18 @@ void TMainForm::HandleClick(int col, int row) {
 
 void TMainForm::EndGame(GameEnd end) {
   if (end == GameEnd::Cleared) RunningScore().Add(ClearingBonus);
-  if (ScoreList.Qualifies(RunningScore().Value())) {
+  if (ScoreList.Qualifies(RunningScore().Value())) EnterScore();
+  DrawScores();
+  Flags.ShowingScores = true;
+}
+
+void TMainForm::EnterScore() {
+  {
     const TTimerControl::TDialog prompt(*timerControl_);
     const QString name = TNamePrompt::Ask(this);
     ScoreList.Add(name.toStdString(), RunningScore().Value());
   }
-  DrawScores();
-  Flags.ShowingScores = true;
+  // On disk at once, whatever ends the session later; a failure is told, and play goes on
+  // until the save at shut-down tries again.
+  Handled (&TMainForm::SaveScores)();
 }

@@ -16,6 +16,7 @@
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
+#include "ui/name_prompt.h"
 #include "ui/qt_edge.h"
 #include "ui/quit_question.h"
 #include "ui/screen_centre.h"
@@ -47,7 +48,8 @@ void ReportNote(const std::optional<std::string>& note) {
 
 TMainForm::TMainForm(const QString& appDir, TRandom random)
     : AppDir(appDir),
-      scoreStore_(FindScoreLocation(appDir.toStdString())),
+      scoreLocation_(FindScoreLocation(appDir.toStdString())),
+      scoreStore_(scoreLocation_),
       picture_(LoadTileSheet(appDir + TileSheetFileName)),
       random_(random),
       clickSound_(appDir + ClickSoundFileName) {
@@ -144,6 +146,11 @@ std::function<void()> TMainForm::Handled(void (TMainForm::*handler)()) {
 }
 
 void TMainForm::ShowError(const QString& message) {
+  // After a signal (a logout, say) no one may be there to close a box.
+  if (closingWithoutQuestion_) {
+    TApplication::ReportError(message);
+    return;
+  }
   const TTimerControl::TDialog box(*timerControl_, TTimerControl::TDialog::TAfter::Restore);
   TApplication::ShowError(message);
 }
@@ -184,6 +191,19 @@ void TMainForm::CloseWithoutQuestion() {
   QCoreApplication::exit();
 }
 
+void TMainForm::DisplayLost() {
+  if (const auto* prompt = findChild<TNamePrompt*>())
+    ScoreList.Add(prompt->Name().toStdString(), RunningScore().Value());
+  const QString file = QString::fromStdString(scoreLocation_.SaveTo.string());
+  try {
+    SaveScores();
+    TApplication::ReportError("the display is gone; the high scores are saved in " + file);
+  } catch (const std::exception& error) {
+    TApplication::ReportError(QString::fromStdString(error.what()));
+    TApplication::ReportError("the display is gone; the high scores could not be saved");
+  }
+}
+
 bool TMainForm::ConfirmQuit() {
   TTimerControl::TDialog question(*timerControl_);
   if (AskToQuit(this) != QMessageBox::Yes) return false;
@@ -197,12 +217,7 @@ void TMainForm::FormDestroy() {
   try {
     SaveScores();
   } catch (const std::exception& error) {
-    const QString message = QString::fromStdString(error.what());
-    // After a signal (a logout, say) no one may be there to close a box.
-    if (closingWithoutQuestion_)
-      TApplication::ReportError(message);
-    else
-      TApplication::ShowError(message);
+    ShowError(QString::fromStdString(error.what()));
     emit SaveFailed();
   }
 }
