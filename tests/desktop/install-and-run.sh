@@ -192,17 +192,18 @@ done
 { [ ! -e "$prefix/bin/Bolvane.ini" ] && [ ! -e "$home/data" ]; } ||
   fail "the scores went elsewhere than lib/bolvane/"
 
-# Two signals at once: the second ends the program before the first one's save.
+# Signals at the same instant, as a logout sends them, are one close.
 cp "$preset" "$app/Bolvane.ini"
 start_game "$home" "$home/data"
 kill -s STOP "$game"
-kill -s INT "$game"
 kill -s TERM "$game"
+kill -s HUP "$game"
+kill -s INT "$game"
 kill -s CONT "$game"
 wait_for_game
-[ "$status" = $((128 + 2)) ] || [ "$status" = $((128 + 15)) ] ||
-  fail "a second signal ended the game with status $status"
-cmp -s "$preset" "$app/Bolvane.ini" || fail "a second signal still saved"
+[ "$status" = 0 ] || fail "signals at once ended the game with status $status"
+expect_table "$app/Bolvane.ini" "미리 정한 이름" 7777
+cp "$preset" "$app/Bolvane.ini" # the starting table of the player below
 
 # A player who can't write the program folder: as root that is nobody; any other user who runs
 # the tests owns the prefix, so the folder loses its write permission instead.
