@@ -64,8 +64,9 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
     game = std::make_unique<TGameOnWayland>(BOLVANE_BIN_DIR, GetParam(), TableOfNobodies());
   }
 
+  // No game when SetUp failed to start one.
   void TearDown() override {
-    if (HasFailure()) std::cerr << "program output:\n" << game->Output().toStdString();
+    if (HasFailure() && game) std::cerr << "program output:\n" << game->Output().toStdString();
   }
 
   // Deals again with "시작" until the board holds a usable pair.
@@ -95,12 +96,13 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
     EXPECT_EQ(game->Board().Text(), before.Text()) << what;
   }
 
-  // Over about a second with the pointer resting: the group's stones advance one frame per
-  // tick, no other square changes. Counted from the first picture in that time, since the one
-  // shown before may be old. A loaded machine may send a burst of ticks after a stall, and
-  // join a few in one picture, hence the slack.
+  // With the pointer resting, until the group has gone MinSteps frames on: its stones advance
+  // one frame per tick, no other square changes. Counted from the first picture in that time,
+  // since the one shown before may be old. A loaded machine runs fewer ticks, may send a burst
+  // of them after a stall and join a few in one picture, hence the slack; it never runs more.
   void ExpectOneFramePerTick(QPoint stone, const std::vector<QPoint>& group,
                              const TSeenBoard& before) {
+    constexpr int MinSteps = 15;  // ticks in a second, on a machine with time to spare
     int steps = 0, pictures = 0, singleSteps = 0;
     std::optional<int> frame;
     std::string fault;
@@ -127,14 +129,15 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
       }
       frame = now.Frame(stone);
     });
-    game->LetTicksPass(15);
+    const bool advanced =
+        game->WaitFor([&] { return steps >= MinSteps; }, 4 * TGameOnWayland::WaitMs);
     QObject::disconnect(connection);
-    ASSERT_TRUE(frame) << "no picture in " << 15 * TickMs << " ms";
+    ASSERT_TRUE(frame) << "no picture";
     const int ticks = int(sinceFirst.elapsed() / TickMs);
     EXPECT_EQ(fault, "");
+    EXPECT_TRUE(advanced) << "only " << steps << " frames on in " << sinceFirst.elapsed() << " ms";
     EXPECT_GE(singleSteps * 3, pictures * 2)
         << singleSteps << " of " << pictures << " pictures one frame on";
-    EXPECT_GE(steps, ticks / 3) << "in " << sinceFirst.elapsed() << " ms";
     EXPECT_LE(steps, ticks * 3 / 2 + 2) << "in " << sinceFirst.elapsed() << " ms";
   }
 
