@@ -26,8 +26,7 @@ expect_entered() {
 }
 
 start_display session
-session_display=$display
-export DISPLAY=$session_display
+export DISPLAY=$display # for the steps run here; play_to_the_end sets its own
 
 # ---- a logout -------------------------------------------------------------------------------
 
