@@ -180,7 +180,9 @@ void TMainForm::FormDeactivate() { timerControl_->Deactivate(); }
 void TMainForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   Handle([&] {
-    if (closingWithoutQuestion_ || ConfirmQuit()) event->accept();
+    if (!closingWithoutQuestion_ && !ConfirmQuit()) return;
+    timerControl_->Close();
+    event->accept();
   });
 }
 
@@ -205,10 +207,8 @@ void TMainForm::DisplayLost() {
 }
 
 bool TMainForm::ConfirmQuit() {
-  TTimerControl::TDialog question(*timerControl_);
-  if (AskToQuit(this) != QMessageBox::Yes) return false;
-  question.KeepOff();
-  return true;
+  const TTimerControl::TDialog question(*timerControl_);
+  return AskToQuit(this) == QMessageBox::Yes;
 }
 
 void TMainForm::FormDestroy() {

@@ -224,7 +224,7 @@ TEST_P(WaylandPlayTest, ClickRemovesThePairAndAPressLeftBehindWaits) {
 
   // A press, and the pointer leaves before the next tick: the press waits, and the next tick
   // that finds the pointer over the board removes the group marked when it left. The three
-  // events go out together right after a tick; should a loaded machine still let a tick fall
+  // events go out together in one message; should a loaded machine still let a tick fall
   // between them (the press is then carried out at once, group and all), it is tried again.
   int score = 4;
   for (int attempt = 1;; ++attempt) {
@@ -233,9 +233,7 @@ TEST_P(WaylandPlayTest, ClickRemovesThePairAndAPressLeftBehindWaits) {
     const int stones = board.StoneCount();
     game->PointAtSquare(group.front());
     ASSERT_TRUE(Animates(group.front(), board.Frame(group.front())));
-    game->Compositor().Press();
-    game->Compositor().Release();
-    game->Compositor().PointerLeave();
+    game->Compositor().ClickAndLeave();
     game->LetTicksPass(5);
     score += int(group.size() * group.size());
     if (game->Board().StoneCount() != stones) {
