@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Copies of the real program from one folder, each on a private X server of its own with a window
-# manager, played to the end of a game. Sourced by the test scripts, which set `program` (the
-# built game, with stone.bll and click.wav beside it) and `probe` (e2e-probe) first.
+# manager, played to the end of a game. Sourced by the test scripts with their arguments: the
+# built game (with stone.bll and click.wav beside it) and e2e-probe.
 #
 # Folders and files under $work: game/ (the program's copy, with its score file $score_file),
 # home/, runtime/, and each copy's log, screenshots and X server log. Everything started is
@@ -13,7 +13,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/shell-steps.sh"
 
 require_tools Xvfb openbox xdotool xwininfo xprop import
 
-: "${program:?}" "${probe:?}"
+[ $# -eq 2 ] || { echo "usage: $(basename "$0") BOLVANE E2E_PROBE" >&2; exit 2; }
+program=$1
+probe=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-$(basename "$0" .sh).XXXXXX")
 game_dir=$work/game
 mkdir -p "$game_dir" "$work/home" "$work/runtime"

@@ -10,11 +10,8 @@
 # With BOLVANE_E2E_KEEP=1 the work folder is kept.
 set -euo pipefail
 
-[ $# -eq 2 ] || { sed -n '8p' "$0"; exit 2; }
-program=$1
-probe=$2
 # shellcheck source=play-steps.sh
-source "$(dirname "$0")/play-steps.sh"
+source "$(dirname "$0")/play-steps.sh" "$@"
 require_tools compare
 
 # Process $1, a child of this shell, has ended (it is not waited for yet).

@@ -10,11 +10,8 @@
 # board as read off a screenshot. With BOLVANE_E2E_KEEP=1 the work folder is kept.
 set -euo pipefail
 
-[ $# -eq 2 ] || { sed -n '6p' "$0"; exit 2; }
-program=$1
-probe=$2
 # shellcheck source=play-steps.sh
-source "$(dirname "$0")/play-steps.sh"
+source "$(dirname "$0")/play-steps.sh" "$@"
 
 start_display one
 display_one=$display
