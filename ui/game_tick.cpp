@@ -58,5 +58,6 @@ void TMainForm::EnterScore() {
   }
   // On disk at once, whatever ends the session later; a failure is told, and play goes on
   // until the save at shut-down tries again.
-  Handled (&TMainForm::SaveScores)();
+  const auto save = Handled(&TMainForm::SaveScores);
+  save();
 }
