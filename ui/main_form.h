@@ -52,6 +52,11 @@ class TMainForm : public QWidget {
   // the table is saved as at any close.
   void CloseWithoutQuestion();
 
+  // The display went away and Qt ends the program once this returns; nothing here calls on the
+  // display. A name being typed goes in as at a signal, the table is saved, and the terminal
+  // is told where it is.
+  void DisplayLost();
+
   TBoard Board;
   TScoreList ScoreList;
   TGameFlags Flags;
@@ -120,8 +125,10 @@ class TMainForm : public QWidget {
   bool KeyboardStoneUnmarked(int col, int row) const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
+  void EnterScore();
 
   std::filesystem::path AppDir;
+  TScoreLocation scoreLocation_;
   TScoreStore scoreStore_;
   bool closingWithoutQuestion_ = false;
   std::optional<TTimerControl> timerControl_;

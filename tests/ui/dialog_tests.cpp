@@ -83,6 +83,55 @@ TEST_F(MainFormTest, AFailedSaveAtShutDownNamesTheFile) {
             QString::fromStdString("Unable to write to " + (dir / "Bolvane.ini").string()));
 }
 
+// The name is on disk as soon as it is entered. When that save fails, the message names the
+// file and play goes on; the save at shut-down tries again.
+TEST_F(MainFormTest, AnEnteredScoreIsSavedAtOnceAndAFailureThereLetsPlayGoOn) {
+  const fs::path file = dir / "Bolvane.ini";
+  const auto enterName = [this](const QString& name) {
+    AnswerNextModal([name](QWidget* modal) {
+      modal->findChild<QLineEdit*>()->setText(name);
+      QTest::keyClick(modal, Qt::Key_Return);
+    });
+  };
+  const auto saved = [&file] {
+    TScoreList list;
+    LoadScores(list, file);
+    return list;
+  };
+  form->Timer->start();
+  PressOnTheOnlyPair();
+  enterName("바로");
+  Tick();
+  EXPECT_EQ(saved().Cells[9].Name, "바로");
+  EXPECT_EQ(saved().Cells[9].Score, 1004);
+
+  form.reset();
+  fs::remove(file);
+  fs::create_directory(file);  // a folder is never replaced by the score file
+  StartForm();
+  form->Timer->start();
+  PressOnTheOnlyPair();
+  enterName("다음");
+  QString message;
+  QTimer errorWatch;  // the prompt's watch is gone by the time the error box comes
+  QObject::connect(&errorWatch, &QTimer::timeout, [&message] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      message = box->text();
+      box->close();
+    }
+  });
+  errorWatch.start(10);
+  Tick();
+  EXPECT_EQ(message, QString::fromStdString("Unable to write to " + file.string()));
+  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_TRUE(form->Timer->isActive());
+  EXPECT_EQ(form->ScoreList.Cells[9].Name, "다음");
+
+  fs::remove(file);
+  form.reset();
+  EXPECT_EQ(saved().Cells[9].Name, "다음");
+}
+
 TEST_F(MainFormTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {
   form.reset();
   const std::string scores = "[Score]\r\nScore0=77\r\n";

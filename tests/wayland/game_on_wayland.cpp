@@ -59,10 +59,12 @@ TGameOnWayland::TGameOnWayland(const QString& programDir, int scale, const TScor
   program_.setStandardOutputFile(dir.filePath("program.log"));
   program_.start(QDir(GameDir()).filePath("bolvane"), {});
 
-  WaitFor([this] {
-    mainWindow_ = compositor_->FindWindow(MainTitle);
-    return mainWindow_ && mainWindow_->Commits > 0 && Board().AllSquaresKnown();
-  });
+  WaitFor(
+      [this] {
+        mainWindow_ = compositor_->FindWindow(MainTitle);
+        return mainWindow_ && mainWindow_->Commits > 0 && Board().AllSquaresKnown();
+      },
+      StartMs);
   if (!mainWindow_) throw std::runtime_error("no main window: " + Output().toStdString());
 }
 
