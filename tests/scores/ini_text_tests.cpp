@@ -164,6 +164,11 @@ TEST(IniText, NewTextUsesLineFeedsAndKeepsAByteOrderMark) {
   TIniText marked("\xEF\xBB\xBF[S]\nk=v\n");
   marked.WriteString("S", "k", "w");
   EXPECT_EQ(marked.Text(), "\xEF\xBB\xBF[S]\nk=w\n");
+
+  // A single line without an ending gives none to copy.
+  TIniText oneLine("; my scores");
+  oneLine.WriteString("ScoreName", "Name0", "x");
+  EXPECT_EQ(oneLine.Text(), "; my scores\n\n[ScoreName]\nName0=x\n");
 }
 
 TEST(IniText, ControlCharactersAreWrittenAsSpacesAndCannotAddLines) {

@@ -82,6 +82,7 @@ TEST(LineEncoding, TheFileIsCp949WhenItsCp949LinesOutnumberUtf8LinesCp949CouldHo
   const std::string utf8 = "홍";         // CP949 holds it
   const std::string utf8Only = "😀";      // CP949 lacks it
   const std::string neither = "\xFF\xB1\xE8";
+  const std::string lowTrail = "\x81\x81";  // 걖: 0x81 is a CP949 trail byte too
   const struct {
     std::vector<std::string> Lines;
     TTextEncoding Expected;
@@ -89,6 +90,7 @@ TEST(LineEncoding, TheFileIsCp949WhenItsCp949LinesOutnumberUtf8LinesCp949CouldHo
       {{}, Utf8},
       {{"ascii", "k=v"}, Utf8},
       {{cp949}, Cp949},
+      {{lowTrail}, Cp949},
       {{cp949, utf8}, Utf8},
       {{cp949, cp949, utf8}, Cp949},
       {{cp949, utf8Only, utf8Only, utf8Only}, Cp949},
@@ -119,6 +121,8 @@ TEST(LineEncoding, TextIsWrittenInCp949OnlyIntoACp949FileAndWhereItReadsBackSo) 
       // Their CP949 bytes would read as José and as ס.
       {"Jos챕", Cp949, "Jos챕"},
       {"遼", Cp949, "遼"},
+      // Bytes that are UTF-8 too, but read back as it in a CP949 file.
+      {"逵", Cp949, "\xD0\xB0"},
   };
   for (const auto& c : cases) EXPECT_EQ(EncodeText(c.Text, c.File), c.Written) << c.Text;
 }

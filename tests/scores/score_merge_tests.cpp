@@ -42,6 +42,14 @@ TEST(ScoreMerge, AnEntryEqualToOneOfMineStillCountsWhenTheBaseLacksIt) {
   EXPECT_EQ(Merged(mine, now), expected);
 }
 
+TEST(ScoreMerge, AnEntryWithTheScoreOfOneInTheBaseUnderAnotherNameIsNew) {
+  TEntries now = Loaded;
+  now[2] = {"other", 3000};
+  const TEntries expected = {{"a", 5000}, {"b", 4000}, {"c", 3000}, {"other", 3000}, {"d", 2000},
+                             {"e", 1500}, {"f", 1400}, {"g", 1300}, {"h", 1200},     {"i", 1100}};
+  EXPECT_EQ(Merged(Loaded, now), expected);
+}
+
 TEST(ScoreMerge, ADuplicateInTheFileCountsOnceAgainstOneInTheBase) {
   const TEntries now = {{"a", 5000}, {"a", 5000}, {"b", 4000}, {"c", 3000}, {"d", 2000},
                         {"e", 1500}, {"f", 1400}, {"g", 1300}, {"h", 1200}, {"i", 1100}};

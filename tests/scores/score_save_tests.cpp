@@ -279,9 +279,11 @@ TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
   const fs::path file = folder / ScoreFileName;
   const fs::path abandoned = folder / ".Bolvane.ini.123456.tmp";
   const fs::path inProgress = folder / ".Bolvane.ini.777.tmp";
-  const fs::path players = folder / ".Bolvane.ini.notes.tmp";  // the player's own
+  // The player's own: no number where a save puts one.
+  const fs::path players = folder / ".Bolvane.ini.notes.tmp";
+  const fs::path playersEmpty = folder / ".Bolvane.ini..tmp";
   const fs::path unrelated = folder / ".Bolvane.ini.bak";
-  for (const fs::path& path : {abandoned, inProgress, players, unrelated})
+  for (const fs::path& path : {abandoned, inProgress, players, playersEmpty, unrelated})
     WriteBytes(path, "partial");
   // Another copy's save holds its temporary file locked while it writes.
   const TDescriptor held(::open(inProgress.c_str(), O_RDONLY | O_CLOEXEC));
@@ -291,6 +293,7 @@ TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
   EXPECT_FALSE(fs::exists(abandoned));
   EXPECT_TRUE(fs::exists(inProgress));
   EXPECT_TRUE(fs::exists(players));
+  EXPECT_TRUE(fs::exists(playersEmpty));
   EXPECT_TRUE(fs::exists(unrelated));
   EXPECT_EQ(Load(file), Table);
 
