@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
 #include "tests/ui/main_form_fixture.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
@@ -72,11 +72,7 @@ class SignalCloseTest : public MainFormTest {
     return failed;
   }
 
-  TScoreList SavedTable() const {
-    TScoreList saved;
-    LoadScores(saved, dir / ScoreFileName);
-    return saved;
-  }
+  TScoreList SavedTable() const { return ReadScoreTable(TIniFile(dir / ScoreFileName)); }
 
   std::unique_ptr<TTerminationSignals> terminationSignals;
 };

@@ -18,10 +18,10 @@
 #include <system_error>
 
 #include "ambiguous_name.h"
-#include "scores/ini_text.h"
-#include "scores/score_file.h"
-#include "scores/score_store.h"
-#include "scores/text_encoding.h"
+#include "scores/ini/ini_text.h"
+#include "scores/ini/text_encoding.h"
+#include "scores/table/score_file.h"
+#include "scores/table/score_store.h"
 
 namespace fs = std::filesystem;
 
@@ -63,10 +63,15 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
   Require(out.good(), "the fuzz input could be written to its file");
 }
 
-TScoreList Load(const fs::path& file) {
-  TScoreList list;
-  LoadScores(list, file);
-  return list;
+TScoreList Load(const fs::path& file) { return ReadScoreTable(TIniFile(file)); }
+
+// As a copy of the game that loaded the file as it stands: nothing is merged in.
+void Save(const TScoreList& table, const fs::path& file) {
+  TScoreStore store({file, file, false});
+  TScoreList loaded;
+  store.Load(loaded);
+  TScoreList list = table;
+  store.Save(list);
 }
 
 TScoreList AsSaved(TScoreList list) {
@@ -122,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireSameTable(Load(link), loaded, "a link reads as the file it names");
 
   fs::remove(fresh);
-  SaveScores(loaded, fresh);
-  SaveScores(loaded, link);
+  Save(loaded, fresh);
+  Save(loaded, link);
   const TScoreList read = loaded;
   // A new best entry, so that the file is written (a save that changes nothing writes nothing).
   loaded.Add("fuzz", std::numeric_limits<std::int32_t>::max());

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "scores/score_file.h"
-#include "scores/score_location.h"
-#include "scores/score_store.h"
-#include "scores/write_error.h"
+#include "scores/files/write_error.h"
+#include "scores/table/score_file.h"
+#include "scores/table/score_location.h"
+#include "scores/table/score_store.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "score_entries.h"
-#include "scores/score_merge.h"
+#include "scores/table/score_merge.h"
 
 namespace {
 

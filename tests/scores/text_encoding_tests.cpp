@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "scores/text_encoding.h"
+#include "scores/ini/text_encoding.h"
 
 namespace {
 
