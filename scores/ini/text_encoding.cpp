@@ -36,23 +36,23 @@ std::optional<TLeadByte> ReadLeadByte(unsigned char lead) {
 
 class TConverter {
  public:
-  TConverter(const char* to, const char* from) : Handle(iconv_open(to, from)) {
-    if (Handle == reinterpret_cast<iconv_t>(-1)) {
+  TConverter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+    if (handle_ == reinterpret_cast<iconv_t>(-1)) {
       throw std::system_error(errno, std::generic_category(), "iconv_open");
     }
   }
-  ~TConverter() { iconv_close(Handle); }
+  ~TConverter() { iconv_close(handle_); }
   TConverter(const TConverter&) = delete;
   TConverter& operator=(const TConverter&) = delete;
 
   // Converts as much as it can; false with errno set when it stopped early.
   bool Convert(char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft) {
-    return iconv(Handle, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    return iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
   }
-  void Reset() { iconv(Handle, nullptr, nullptr, nullptr, nullptr); }
+  void Reset() { iconv(handle_, nullptr, nullptr, nullptr, nullptr); }
 
  private:
-  iconv_t Handle;
+  iconv_t handle_;
 };
 
 // Converts from the front of `in` into the end of `out`, growing `out` as needed. Stops at the

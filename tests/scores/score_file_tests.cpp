@@ -225,22 +225,22 @@ TEST(ScoreFile, WhatCannotBeReadLoadsAsDefaults) {
 // Makes writes past `bytes` fail with EFBIG, as on a full disk; root is bound by it too.
 class TFileSizeLimit {
  public:
-  explicit TFileSizeLimit(rlim_t bytes) : OldHandler(::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &Old);
-    rlimit limited = Old;
+  explicit TFileSizeLimit(rlim_t bytes) : oldHandler_(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
     limited.rlim_cur = bytes;
     ::setrlimit(RLIMIT_FSIZE, &limited);
   }
   ~TFileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &Old);
-    ::signal(SIGXFSZ, OldHandler);
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
   }
   TFileSizeLimit(const TFileSizeLimit&) = delete;
   TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
  private:
-  sighandler_t OldHandler;
-  rlimit Old{};
+  sighandler_t oldHandler_;
+  rlimit old_{};
 };
 
 TEST(ScoreFile, ASaveThatRunsOutOfSpaceChangesNothing) {
