@@ -11,6 +11,7 @@
 #include <string>
 
 #include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "tests/ui/main_form_fixture.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
@@ -72,7 +73,7 @@ class SignalCloseTest : public MainFormTest {
     return failed;
   }
 
-  TScoreList SavedTable() const { return ReadScoreTable(TIniFile(dir / ScoreFileName)); }
+  TScoreList SavedTable() const { return LoadTable(dir / ScoreFileName); }
 
   std::unique_ptr<TTerminationSignals> terminationSignals;
 };

@@ -72,7 +72,7 @@ TEST(ScoreStore, OneCopyWritesItsTableAsItIsAndItsOwnEntriesNeverComeBackAsNew) 
 TEST(ScoreStore, EachCopyKeepsTheEntriesTheOtherSaved) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
-  Save(ListOf(Table), file);
+  SaveTable(ListOf(Table), file);
   TTwoCopies copies({file, file, false});
 
   copies.mine.Add("mine", 650);
@@ -93,7 +93,7 @@ TEST(ScoreStore, CopiesThatStartedFromTheFileBesideTheProgramKeepEachOthersEntri
   const fs::path preset = folder / "app" / ScoreFileName;
   const TScoreLocation location{preset, folder / "data" / "bolvane" / ScoreFileName, true};
   fs::create_directories(preset.parent_path());
-  Save(ListOf(Table), preset);
+  SaveTable(ListOf(Table), preset);
   TTwoCopies copies(location);
   copies.mine.Add("mine", 650);
   copies.theirs.Add("theirs", 550);
@@ -167,7 +167,7 @@ std::pair<std::string, std::string> SaveAtOnce(TTwoCopies& copies, TScoreList& e
 TEST(ScoreCopies, CopiesThatFindTheFolderLockedTooLongSaveAtOnceAndLoseNoEntry) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
-  Save(ListOf(Table), file);
+  SaveTable(ListOf(Table), file);
   // As another process holds it: flock locks belong to open files, not to processes.
   const TDescriptor held(::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_EQ(::flock(held.Get(), LOCK_EX), 0);
@@ -193,7 +193,7 @@ TEST(ScoreCopies, CopiesThatCannotLockTheFolderSaveAtOnceAndLoseNoEntry) {
   EXPECT_EXIT(
       {
         BecomePlayer();
-        Save(ListOf(Table), file);
+        SaveTable(ListOf(Table), file);
         fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::owner_exec);
         TTwoCopies copies({file, file, false}, Patience);
         TScoreList expected = ListOf(Table);
@@ -226,7 +226,7 @@ TEST(ScoreCopies, ACopyHeldInsideItsSaveWhileTwoOthersSaveLosesNoEntryWhenItGoes
     SCOPED_TRACE(c.Case);
     const TTempFolder folder;
     const fs::path file = folder / ScoreFileName;
-    Save(ListOf(Table), file);
+    SaveTable(ListOf(Table), file);
     THeldCopy held(file, "held", 750, Patience.count(), c.Call);
     if (!held.Traceable()) GTEST_SKIP() << "this system lets no process be traced";
     ASSERT_TRUE(held.IsHeld()) << "the copy ended before the call";

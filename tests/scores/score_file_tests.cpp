@@ -32,7 +32,7 @@ TEST(ScoreFile, NoFileGivesTheDefaultTable) {
 TEST(ScoreFile, SavingWithoutAFileCreatesItWithAllTwentyKeys) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
-  Save(ListOf(DefaultTable), file);
+  SaveTable(ListOf(DefaultTable), file);
   EXPECT_EQ(ReadBytes(file),
             "[ScoreName]\nName0=Orimdal\nName1=Varnip\nName2=Telquo\nName3=Morsket\n"
             "Name4=Pindral\nName5=Quasker\nName6=lubrow\nName7=KRAVUNI\nName8=OBBRA\n"
@@ -84,10 +84,10 @@ TEST(ScoreFile, AnOutOfOrderTableIsUsedAndWrittenBackAsItIs) {
   const fs::path file = folder / ScoreFileName;
   const TEntries table = {{"a", 10},  {"b", 5000}, {"c", -3}, {"d", 4000}, {"e", 3000},
                           {"f", 900}, {"g", 2000}, {"h", 0},  {"i", 1},    {"j", 6000}};
-  Save(ListOf(table), file);
+  SaveTable(ListOf(table), file);
   const TEntries loaded = Load(file);
   EXPECT_EQ(loaded, table);
-  Save(ListOf(loaded), file);
+  SaveTable(ListOf(loaded), file);
   EXPECT_EQ(Load(file), table);
 }
 
@@ -108,7 +108,7 @@ TEST(ScoreFile, SavingKeepsForeignSectionsCommentsOrderAndCrLf) {
   TScoreList list = ListOf(DefaultTable);
   list.Cells[0].Score = 9999;
   list.Cells[9].Name = "new";
-  Save(list, file);
+  SaveTable(list, file);
   EXPECT_EQ(ReadBytes(file),
             "; kept comment\r\n"
             "[Window]\r\n"
@@ -131,7 +131,7 @@ TEST(ScoreFile, SavingKeepsTheFilesPermissionBits) {
   const fs::path file = folder / ScoreFileName;
   WriteBytes(file, "");
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  Save(ListOf(DefaultTable), file);
+  SaveTable(ListOf(DefaultTable), file);
   EXPECT_EQ(fs::status(file).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -147,7 +147,7 @@ TEST(ScoreFile, ANameASaveDoesNotChangeKeepsItsControlCharacters) {
     TEntries table = Load(file);
     ASSERT_EQ(table[0].first, name);
     table[1].first = "x\tnew";
-    Save(ListOf(table), file);
+    SaveTable(ListOf(table), file);
     EXPECT_TRUE(ReadBytes(file).starts_with("[ScoreName]\nName0=" + name + "\nName1=x new\n"));
     table[1].first = "x new";
     EXPECT_EQ(Load(file), table);
@@ -169,7 +169,7 @@ TEST(ScoreFile, EverySavedNameAndScoreLoadsBackUnchanged) {
       saved.emplace_back(written, value);
       expected.emplace_back(read, value);
     }
-    Save(ListOf(saved), file);
+    SaveTable(ListOf(saved), file);
     ASSERT_EQ(Load(file), expected) << "round " << round;
   }
 }
@@ -210,7 +210,7 @@ TEST(ScoreFile, AFailedSaveReportsThePathAndChangesNothing) {
     const TTempFolder folder;
     const fs::path file = c.Setup(folder);
     const auto before = folder.Snapshot();
-    ExpectSaveFails([&] { Save(ListOf(DefaultTable), file); }, file);
+    ExpectSaveFails([&] { SaveTable(ListOf(DefaultTable), file); }, file);
     EXPECT_EQ(folder.Snapshot(), before);
   }
 }
@@ -250,7 +250,7 @@ TEST(ScoreFile, ASaveThatRunsOutOfSpaceChangesNothing) {
   const auto before = folder.Snapshot();
   {
     const TFileSizeLimit limit(OldContent.size());
-    ExpectSaveFails([&] { Save(ListOf(DefaultTable), file); }, file);
+    ExpectSaveFails([&] { SaveTable(ListOf(DefaultTable), file); }, file);
   }
   EXPECT_EQ(folder.Snapshot(), before);
 }
@@ -269,7 +269,7 @@ TEST(ScoreFile, AnExistingFileThatCannotBeReadIsNeverReplaced) {
         BecomePlayer();
         if (Load(file) != DefaultTable) std::_Exit(3);
         try {
-          Save(ListOf(DefaultTable), file);
+          SaveTable(ListOf(DefaultTable), file);
         } catch (const TWriteError& error) {
           std::_Exit(std::string(error.what()) == "Unable to write to " + file.string() ? 0 : 4);
         }
