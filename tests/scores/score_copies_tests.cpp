@@ -118,7 +118,11 @@ TEST(ScoreStore, OnlyASaveWhoseTableDidNotReachTheFileFails) {
 
   EXPECT_EQ(copies.second.Save(copies.theirs), std::nullopt);
   EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt) << "what it lacked is in the file";
-  EXPECT_EQ(EntriesOf(copies.mine), Load(file));
+  const TEntries both = {{"mine", 6000},   {"theirs", 5500},  {"Orimdal", 5000}, {"Varnip", 4000},
+                         {"Telquo", 3000}, {"Morsket", 2000}, {"Pindral", 1500}, {"Quasker", 1400},
+                         {"lubrow", 1300}, {"KRAVUNI", 1200}};
+  EXPECT_EQ(Load(file), both);
+  EXPECT_EQ(EntriesOf(copies.mine), both);
   copies.mine.Add("new", 7000);
   ExpectSaveFails([&] { copies.first.Save(copies.mine); }, file);
   EXPECT_EQ(ReadBytes(file), before);
