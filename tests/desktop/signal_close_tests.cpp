@@ -15,7 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "tests/ui/main_form_fixture.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
@@ -81,11 +82,7 @@ class SignalCloseTest : public MainFormTest {
     return failed;
   }
 
-  TScoreList SavedTable() const {
-    TScoreList saved;
-    LoadScores(saved, dir / ScoreFileName);
-    return saved;
-  }
+  TScoreList SavedTable() const { return LoadTable(dir / ScoreFileName); }
 
   std::unique_ptr<TTerminationSignals> terminationSignals;
 };

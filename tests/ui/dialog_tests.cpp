@@ -9,8 +9,9 @@
 #include <QToolButton>
 
 #include "main_form_fixture.h"
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/score_file_io.h"
 #include "ui/about_box.h"
 #include "ui/name_prompt.h"
 
@@ -61,8 +62,7 @@ TEST_F(MainFormTest, TheAboutBoxStopsTheTimerAndClosesWithEnter) {
 TEST_F(MainFormTest, ShutDownSavesTheTable) {
   form->ScoreList.Cells[0] = {"새 이름", 9999};
   form.reset();
-  TScoreList loaded;
-  LoadScores(loaded, dir / "Bolvane.ini");
+  const TScoreList loaded = LoadTable(dir / "Bolvane.ini");
   EXPECT_EQ(loaded.Cells[0].Name, "새 이름");
   EXPECT_EQ(loaded.Cells[0].Score, 9999);
   EXPECT_EQ(loaded.Cells[1].Name, "Varnip");

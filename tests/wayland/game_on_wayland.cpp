@@ -7,8 +7,9 @@
 #include <stdexcept>
 
 #include "drawing/tile_sheet.h"
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
 #include "tests/e2e/score_label_picture.h"
+#include "tests/support/score_file_io.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TGameOnWayland::TGameOnWayland(const QString& programDir, int scale, const TScor
   for (const char* file : {"bolvane", "stone.bll", "click.wav"})
     CopyInto(QDir(programDir).filePath(file), GameDir());
   CopyInto(QDir(programDir).filePath("stone.bll"), dir.filePath("labels"));
-  SaveScores(scores, std::filesystem::path(GameDir().toStdString()) / ScoreFileName);
+  SaveTable(scores, std::filesystem::path(GameDir().toStdString()) / ScoreFileName);
   tileSheet_ = LoadTileSheet(QDir(GameDir()).filePath("stone.bll"));
 
   // The compositor makes its socket in this process's runtime folder, named after the folder.

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "scores/score_list.h"
+#include "scores/table/score_list.h"
 #include "tests/wayland/seen_board.h"
 #include "tests/wayland/test_compositor.h"
 

@@ -13,7 +13,8 @@
 #include <optional>
 
 #include "game/cell.h"
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "tests/wayland/game_on_wayland.h"
 
 namespace {
@@ -306,8 +307,8 @@ TEST_P(WaylandPlayTest, WholeGameEntersTheTableAndQuitSavesIt) {
   EXPECT_EQ(game->Program().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game->Program().exitCode(), 0);
 
-  TScoreList saved;
-  LoadScores(saved, std::filesystem::path(game->GameDir().toStdString()) / ScoreFileName);
+  const TScoreList saved =
+      LoadTable(std::filesystem::path(game->GameDir().toStdString()) / ScoreFileName);
   EXPECT_EQ(saved.Cells[0].Name, "wayland");
   EXPECT_EQ(saved.Cells[0].Score, score);
   EXPECT_EQ(saved.Cells[1].Name, "nobody");
