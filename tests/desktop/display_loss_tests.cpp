@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "scores/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "tests/ui/main_form_fixture.h"
 #include "ui/display_loss.h"
 
@@ -60,7 +60,7 @@ TEST_F(MainFormTest, LosingTheDisplayEntersTheNameTypedSoFarAndSavesTheTable) {
   AnswerNextModal([&](QWidget* modal) {
     QTest::keyClicks(modal->findChild<QLineEdit*>(), "Lost");
     said = SaidBy([this] { form->DisplayLost(); });
-    LoadScores(saved, file);
+    saved = LoadTable(file);
     modal->close();
   });
   Tick();

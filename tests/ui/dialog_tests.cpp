@@ -93,11 +93,7 @@ TEST_F(MainFormTest, AnEnteredScoreIsSavedAtOnceAndAFailureThereLetsPlayGoOn) {
       QTest::keyClick(modal, Qt::Key_Return);
     });
   };
-  const auto saved = [&file] {
-    TScoreList list;
-    LoadScores(list, file);
-    return list;
-  };
+  const auto saved = [&file] { return LoadTable(file); };
   form->Timer->start();
   PressOnTheOnlyPair();
   enterName("바로");
