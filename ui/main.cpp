@@ -1,4 +1,5 @@
 #include <QIcon>
+#include <QTimer>
 #include <exception>
 #include <memory>
 
@@ -13,7 +14,6 @@ int main(int argc, char** argv) {
   const TGameFolders folders = ProgramFolders();
   if (const auto status = AnswerCommandLine(argc, argv, folders)) return *status;
   TApplication app(argc, argv);
-  app.setWindowIcon(QIcon(":/icons/bolvane-256.png"));
   const TTerminationSignals terminationSignals;
   std::unique_ptr<TMainForm> mainForm;
   // Without the window, as under the start-up error's box, a signal ends whatever box is up.
@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
   bool saveFailed = false;
   QObject::connect(mainForm.get(), &TMainForm::SaveFailed, [&saveFailed] { saveFailed = true; });
   mainForm->show();
+  // Decoded while the window manager maps the window, rather than before the first paint.
+  QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(QIcon(":/icons/bolvane-256.png")); });
   const int status = app.exec();
   mainForm.reset();  // saves the table
   return saveFailed ? 1 : status;
