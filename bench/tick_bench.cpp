@@ -41,7 +41,7 @@ class TShownWindow {
     for (const char* file : {TileSheetFileName, "click.wav"}) {
       fs::copy_file(fs::path(BOLVANE_BIN_DIR) / file, folder_.Path() / file);
     }
-    form_ = std::make_unique<TMainForm>(QString::fromStdString(folder_.AppDir()), TRandom(12345));
+    form_ = std::make_unique<TMainForm>(TGameFolders::Portable(folder_.AppDir()), TRandom(12345));
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
       throw std::runtime_error("the window was never shown");

@@ -1,19 +1,31 @@
 #include "drawing/tile_sheet.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "drawing/bmp_header.h"
+#include "drawing/read_only_file.h"
 
 namespace {
 
-void CheckIsRegularFile(const QFileInfo& info) {
-  if (!info.exists()) throw TBmpError("the file does not exist");
-  if (info.isDir()) throw TBmpError("it is a folder, not a file");
-  // Opening a pipe or a device could wait forever.
-  if (!info.isFile()) throw TBmpError("it is not a regular file");
+void Open(QFile& file, const std::filesystem::path& path) {
+  if (OpenReadOnly(file, path)) return;
+  if (errno == ENOENT) throw TBmpError("the file does not exist");
+  throw TBmpError(std::string("the file cannot be opened (") + std::strerror(errno) + ")");
+}
+
+// Reading a pipe or a device could wait forever.
+void CheckIsRegularFile(const QFile& file) {
+  struct stat status {};
+  if (::fstat(file.handle(), &status) != 0)
+    throw TBmpError(std::string("the file cannot be examined (") + std::strerror(errno) + ")");
+  if (S_ISDIR(status.st_mode)) throw TBmpError("it is a folder, not a file");
+  if (!S_ISREG(status.st_mode)) throw TBmpError("it is not a regular file");
 }
 
 TBmpHeader ReadHeader(QFile& file) {
@@ -51,12 +63,10 @@ QImage DecodeBmp(QFile& file) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ReadTileSheet(const QFileInfo& info) {
-  CheckIsRegularFile(info);
-  QFile file(info.absoluteFilePath());
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw TBmpError("the file cannot be opened (" + file.errorString().toStdString() + ")");
-  }
+QImage ReadTileSheet(const std::filesystem::path& path) {
+  QFile file;
+  Open(file, path);
+  CheckIsRegularFile(file);
   const TBmpHeader header = ReadHeader(file);
   CheckLargeEnough(header);
   CheckFileHoldsPixelData(header, file.size());
@@ -65,12 +75,15 @@ QImage ReadTileSheet(const QFileInfo& info) {
 
 }  // namespace
 
-QImage LoadTileSheet(const QString& path) {
-  const QFileInfo info(path);
+QImage LoadTileSheet(const std::filesystem::path& path) {
   try {
-    return ReadTileSheet(info);
+    return ReadTileSheet(path);
   } catch (const TBmpError& error) {
-    throw std::runtime_error("Cannot load the tile sheet " + info.absoluteFilePath().toStdString() +
-                             ": " + error.what() + ".");
+    throw std::runtime_error("Cannot load the tile sheet " +
+                             std::filesystem::absolute(path).string() + ": " + error.what() + ".");
   }
+}
+
+QImage LoadTileSheet(const QString& path) {
+  return LoadTileSheet(std::filesystem::path(QFile::encodeName(path).toStdString()));
 }

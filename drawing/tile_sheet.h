@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <filesystem>
 
 #include "game/cell.h"
 
@@ -13,4 +14,5 @@ inline constexpr int TileSheetMinHeight = SheetColors * TileSize;
 // Loads the BMP tile sheet (600 x 280 or larger) as Format_RGB32, whatever the file's extension.
 // Throws std::runtime_error with a message that names the file and the reason when it is
 // missing, unreadable, not a bitmap, cut short or too small.
+QImage LoadTileSheet(const std::filesystem::path& path);
 QImage LoadTileSheet(const QString& path);

@@ -45,12 +45,21 @@ std::optional<TBoardPosition> LowestRankedStone(const TBoard& board, RankOf rank
   return best;
 }
 
+// The stones joined to `at`, marked by the game's own rule; none where `at` is empty.
+TBoard GroupAt(const TBoard& board, TBoardPosition at) {
+  TBoard group = board;
+  group.ClearMarks();
+  if (board[at.Col][at.Row].HasStone()) group.MarkGroup(at.Col, at.Row);
+  return group;
+}
+
 }  // namespace
 
-TBoardPosition NearestStoneToward(const TBoard& board, TBoardPosition from, TDirection direction) {
+TBoardPosition NextGroupToward(const TBoard& board, TBoardPosition from, TDirection direction) {
+  const TBoard group = GroupAt(board, from);
   const auto toward = [&](TBoardPosition stone) -> std::optional<TRank> {
     const TOffset offset = OffsetToward(direction, from, stone);
-    if (offset.Along <= 0) return std::nullopt;
+    if (offset.Along <= 0 || group[stone.Col][stone.Row].Selected) return std::nullopt;
     // Ties across go below (where stones gather) or to the left.
     return TRank{offset.Along, std::abs(offset.Across), -offset.Across};
   };

@@ -33,11 +33,15 @@ std::optional<fs::path> UserDataHome() {
   return *home / ".local" / "share";
 }
 
-TScoreLocation FindScoreLocation(const fs::path& appDir) {
-  const fs::path besideProgram = appDir / ScoreFileName;
+TScoreLocation FindScoreLocation(const fs::path& appDir, const fs::path& dataDir) {
+  const fs::path shipped = dataDir / ScoreFileName;
+  const bool installed = dataDir != appDir;
   const std::optional<fs::path> dataHome = UserDataHome();
-  if (IsWritableFolder(appDir) || !dataHome) return {besideProgram, besideProgram, false};
+  if (!dataHome) return {shipped, shipped, false, TScorePlace::NoHomeFolder};
+  if (!installed && IsWritableFolder(appDir))
+    return {shipped, shipped, false, TScorePlace::BesideProgram};
   const fs::path own = *dataHome / "bolvane" / ScoreFileName;
   std::error_code ignored;
-  return {fs::exists(own, ignored) ? own : besideProgram, own, true};
+  return {fs::exists(own, ignored) ? own : shipped, own, true,
+          installed ? TScorePlace::InstalledProgram : TScorePlace::UnwritableProgram};
 }

@@ -1,17 +1,32 @@
-// Names and descriptions for screen readers; the running score names itself as it changes.
+// What screen readers find: the window as a frame, the board as a table of its positions, and
+// names and descriptions; the running score names itself as it changes.
+#include <QAccessibleWidget>
 #include <QLabel>
-#include <QToolButton>
 
+#include "ui/accessible_board.h"
 #include "ui/main_form.h"
 #include "ui/screen_pb.h"
 
+namespace {
+
+QAccessibleInterface* MainFormParts(const QString& className, QObject* object) {
+  if (className == "TMainForm")
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  if (className == "TScreenPB") {
+    auto* boardArea = static_cast<QWidget*>(object);
+    if (const auto* form = qobject_cast<const TMainForm*>(boardArea->window()))
+      return new TAccessibleBoard(boardArea, form->Narration());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TMainForm::InstallAccessibleParts() { QAccessible::installFactory(MainFormParts); }
+
 void TMainForm::NameForScreenReaders() {
+  narration_.Attach(*ScreenPB);
   ScreenPB->setAccessibleName("게임판");
-  ScreenPB->setAccessibleDescription(
-      "같은 색 돌이 이어진 무리를 없애면 그 수의 제곱만큼 점수를 얻습니다. 화살표 키로 돌을 "
-      "고르고 스페이스나 엔터 키로 없앱니다.");
   ScoreLabel->setAccessibleDescription("지금 게임의 점수");
-  AboutBtn->setAccessibleName("프로그램 정보");
-  OptionBtn->setAccessibleDescription("옵션 (지금은 아무 일도 하지 않습니다)");
-  // The other buttons are named by their captions and described by their tooltips.
+  // The buttons are named by their captions and described by their tooltips.
 }

@@ -9,7 +9,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   TPlatformStart::Finish();
   setApplicationName("bolvane");
   // The installed desktop entry's name, by which the desktop finds the game's icon and name.
-  setDesktopFileName("org.bolvane.Bolvane");
+  setDesktopFileName("org.bolvane.bolvane");
+  installEventFilter(&heldKeys_);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

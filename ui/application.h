@@ -2,11 +2,13 @@
 
 #include <QApplication>
 
+#include "ui/held_keys.h"
 #include "ui/platform_start.h"
 
 // The application object with a default error handler: an error that escapes an event handler
 // is shown in a message box and the program carries on. Without a display it ends the program
-// with one line on the terminal (the platform start comes first, so it is a base).
+// with one line on the terminal (the platform start comes first, so it is a base). A key held
+// down while a window comes to the front does nothing there.
 class TApplication : private TPlatformStart, public QApplication {
  public:
   TApplication(int& argc, char** argv);
@@ -17,4 +19,7 @@ class TApplication : private TPlatformStart, public QApplication {
   static void ShowError(const QString& message);
   // On the terminal only, for when no one may be there to close a box.
   static void ReportError(const QString& message);
+
+ private:
+  THeldKeys heldKeys_;
 };

@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QAudioDevice>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <system_error>
 
 #include "ui/wave_file.h"
 
 namespace {
+
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
 
 // Asks quietly: Qt warns on the terminal when it finds no sound server, which for a game that
 // merely clicks is no error.
@@ -23,7 +28,7 @@ QAudioDevice SoundOutput() {
 
 }  // namespace
 
-TClickSound::TClickSound(const QString& path) : found_(QFileInfo(path).isFile()) {
+TClickSound::TClickSound(const std::filesystem::path& path) : found_(IsFile(path)) {
   if (!found_) return;
   const std::optional<TWaveSound> sound = ReadWaveFile(path);
   if (sound && !sound->Samples.isEmpty()) OpenStream(*sound);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <filesystem>
 
 #include "ui/click_stream.h"
 
@@ -10,7 +10,7 @@ inline constexpr const char* ClickSoundFileName = "click.wav";
 // beep; a file that isn't PCM WAV, or no sound server, leaves the game silent without a word.
 class TClickSound {
  public:
-  explicit TClickSound(const QString& path);
+  explicit TClickSound(const std::filesystem::path& path);
   TClickSound(const TClickSound&) = delete;
   TClickSound& operator=(const TClickSound&) = delete;
 

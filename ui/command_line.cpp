@@ -32,7 +32,7 @@ int Print(const QString& text) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, const QString& appDir) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, const TGameFolders& folders) {
   QCommandLineParser parser;
   // Qt's options are single words after one dash: -platform, not -p -l -a ...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -47,7 +47,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const QString& appDi
   if (!parser.parse(arguments)) return Refuse(parser.errorText());
   if (!parser.positionalArguments().isEmpty())
     return Refuse("Unexpected argument '" + parser.positionalArguments().first() + "'");
-  if (parser.isSet(help)) return Print(UsageText(appDir));
+  if (parser.isSet(help)) return Print(UsageText(folders));
   if (parser.isSet(version)) return Print("bolvane " BOLVANE_VERSION "\n");
   return std::nullopt;
 }

@@ -18,7 +18,7 @@ void TMainForm::TickGame() {
 
   if (Flags.MouseClicked) {
     HandleClick(col, row);
-  } else if (col != Flags.LastCol || row != Flags.LastRow) {
+  } else if (col != Flags.LastCol || row != Flags.LastRow || KeyboardStoneUnmarked(col, row)) {
     Board.ClearMarks();
     Board.MarkGroup(col, row);
   }
@@ -27,12 +27,24 @@ void TMainForm::TickGame() {
   AnimateSelection();
 }
 
+std::optional<QPoint> TMainForm::PointerPosition() const {
+  if (keyboard_.InUse()) return keyboard_.PointerPoint();
+  return ScreenPB->PointerPosition();
+}
+
+// The marked group is the keyboard's only cursor, so after a new deal the stone where the
+// keyboard rests is marked without a move.
+bool TMainForm::KeyboardStoneUnmarked(int col, int row) const {
+  return keyboard_.InUse() && Board[col][row].HasStone() && !Board[col][row].Selected;
+}
+
 void TMainForm::HandleClick(int col, int row) {
   const int removed = Board.CountMarked();
   if (removed > 1) {
     Board.RemoveMarked();
     clickSound_.Play();
     RunningScore().Add(RemovalGain(removed));
+    narration_.Add(TBoardNarration::Removal(removed, RemovalGain(removed)));
   }
   Flags.MouseClicked = false;
   Board.Settle();
@@ -41,15 +53,20 @@ void TMainForm::HandleClick(int col, int row) {
   const GameEnd end = Board.CheckGameEnd();
   if (end != GameEnd::MovesLeft) EndGame(end);
   Board.MarkGroup(col, row);
+  narration_.Announce();
+  narration_.BoardChanged();
 }
 
 void TMainForm::EndGame(GameEnd end) {
   if (end == GameEnd::Cleared) RunningScore().Add(ClearingBonus);
+  narration_.Add(TBoardNarration::Ending(end, RunningScore().Value()));
   if (ScoreList.Qualifies(RunningScore().Value())) {
+    narration_.Announce();  // before the prompt takes the focus
     const TTimerControl::TDialog prompt(*timerControl_);
     const QString name = TNamePrompt::Ask(this);
     ScoreList.Add(name.toStdString(), RunningScore().Value());
   }
   DrawScores();
   Flags.ShowingScores = true;
+  narration_.Add(TBoardNarration::ScoreTable(ScoreList));
 }

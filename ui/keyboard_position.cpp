@@ -5,7 +5,7 @@
 void TKeyboardPosition::Move(TDirection direction, TBoardPosition pointer) {
   if (!inUse_ && board_[pointer.Col][pointer.Row].IsMarkedStone()) position_ = pointer;
   inUse_ = true;
-  position_ = NearestStoneToward(board_, position_, direction);
+  position_ = NextGroupToward(board_, position_, direction);
 }
 
 void TKeyboardPosition::KeepOnAStone() {

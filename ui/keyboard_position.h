@@ -18,6 +18,7 @@ class TKeyboardPosition {
   void GiveBackToMouse() { inUse_ = false; }
 
   bool InUse() const { return inUse_; }
+  TBoardPosition Position() const { return position_; }
   // A point of the board area that the tick's hit test takes to the keyboard position.
   QPoint PointerPoint() const;
 

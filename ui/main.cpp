@@ -9,14 +9,14 @@
 #include "ui/termination_signals.h"
 
 int main(int argc, char** argv) {
-  const QString appDir = ProgramFolder();
-  if (const auto status = AnswerCommandLine(argc, argv, appDir)) return *status;
+  const TGameFolders folders = ProgramFolders();
+  if (const auto status = AnswerCommandLine(argc, argv, folders)) return *status;
   TApplication app(argc, argv);
   app.setWindowIcon(QIcon(":/icons/bolvane-256.png"));
   const TTerminationSignals terminationSignals;
   std::unique_ptr<TMainForm> mainForm;
   try {
-    mainForm = std::make_unique<TMainForm>(appDir);
+    mainForm = std::make_unique<TMainForm>(folders);
   } catch (const std::exception& error) {
     TApplication::ShowError(QString::fromStdString(error.what()));
     return 1;

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int TickInterval = 70;  // ms
-constexpr int ButtonWidth = 50;
-constexpr int ButtonHeight = 24;
 
 QPalette BlackBackground(QPalette palette) {
   palette.setColor(QPalette::Window, Qt::black);
@@ -45,12 +43,13 @@ void ReportNote(const std::optional<std::string>& note) {
 
 }  // namespace
 
-TMainForm::TMainForm(const QString& appDir, TRandom random)
-    : AppDir(appDir),
-      scoreStore_(FindScoreLocation(appDir.toStdString())),
-      picture_(LoadTileSheet(appDir + TileSheetFileName)),
+TMainForm::TMainForm(const TGameFolders& folders, TRandom random)
+    : AppDir(folders.AppDir),
+      scoreStore_(FindScoreLocation(folders.AppDir, folders.DataDir)),
+      picture_(LoadTileSheet(folders.DataDir / TileSheetFileName)),
       random_(random),
-      clickSound_(appDir + ClickSoundFileName) {
+      clickSound_(folders.DataDir / ClickSoundFileName) {
+  InstallAccessibleParts();
   setWindowTitle("Bolvane - 97년 12월. Orimdal!");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -96,24 +95,12 @@ void TMainForm::CreatePanel() {
   ScoreLabel->setAutoFillBackground(true);
   ScoreLabel->setBackgroundRole(QPalette::Button);
 
-  AboutBtn = CreateButton(548, "...");
-  ExitBtn = CreateButton(104, "끝");
-  OptionBtn = CreateButton(497, "옵션");
-  ScoreBtn = CreateButton(53, "점수");
-  StartBtn = CreateButton(2, "시작");
+  CreateButtons();
 
   Bevel1 = new QFrame(Panel1);
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(0, 0, ClientWidth, 2);
-}
-
-QToolButton* TMainForm::CreateButton(int x, const QString& caption) {
-  auto* button = new QToolButton(Panel1);
-  button->setText(caption);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::TabFocus);  // a click leaves the keys with the board
-  button->setGeometry(x, 4, ButtonWidth, ButtonHeight);
-  return button;
+  OrderPanelLeftToRight();
 }
 
 // Only once every widget exists: each of these reaches some of them.
@@ -210,11 +197,16 @@ void TMainForm::FormDestroy() {
 void TMainForm::StartBtnClick() {
   NewGame();
   DrawBoard();
+  narration_.Add(TBoardNarration::NewGame());
+  narration_.Announce();
+  narration_.BoardChanged();
 }
 
 void TMainForm::ScoreBtnClick() {
   Flags.ShowingScores = true;
   DrawScores();
+  narration_.Add(TBoardNarration::ScoreTable(ScoreList));
+  narration_.Announce();
 }
 
 void TMainForm::AboutBtnClick() {

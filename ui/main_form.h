@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -10,13 +11,14 @@
 #include "game/deal.h"
 #include "scores/score_list.h"
 #include "scores/score_store.h"
+#include "ui/board_narration.h"
 #include "ui/click_sound.h"
 #include "ui/keyboard_position.h"
+#include "ui/program_folder.h"
 #include "ui/running_score.h"
 #include "ui/timer_control.h"
 
 class QFrame;
-class QKeySequence;
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -29,6 +31,9 @@ struct TGameFlags {
   int LastRow = 0;
 };
 
+// Members by file: main_form.cpp (creation, window events, buttons' handlers, scores),
+// panel_buttons.cpp (the buttons), game_tick.cpp (the tick and the pointer it follows),
+// keyboard_play.cpp (keys on the board), accessible_names.cpp (what screen readers find).
 class TMainForm : public QWidget {
   Q_OBJECT
 
@@ -38,7 +43,7 @@ class TMainForm : public QWidget {
   static constexpr int ClientHeight = TBoardPicture::Height + PanelHeight;
 
   // Throws when the tile sheet can't be loaded; the score file is then left untouched.
-  explicit TMainForm(const QString& appDir, TRandom random = TRandom());
+  explicit TMainForm(const TGameFolders& folders, TRandom random = TRandom());
   ~TMainForm() override;
 
   void TickGame();
@@ -63,6 +68,7 @@ class TMainForm : public QWidget {
   QFrame* Bevel1 = nullptr;
 
   const QImage& BackBuffer() const { return picture_.BackBuffer(); }
+  const TBoardNarration& Narration() const { return narration_; }
 
  signals:
   // The table could not be saved when the window went; the message has been given.
@@ -75,10 +81,12 @@ class TMainForm : public QWidget {
  private:
   void CreateComponents();
   void CreatePanel();
-  QToolButton* CreateButton(int x, const QString& caption);
+  void CreateButtons();
+  void GiveButtonsKeys();
+  void OrderPanelLeftToRight();
   void ConnectHandlers();
   void CreateKeyboardPlay();
-  void GiveButtonKey(QToolButton* button, const QKeySequence& key, const QString& what);
+  static void InstallAccessibleParts();
   void NameForScreenReaders();
 
   // Where Qt hands control to the program: what a handler raises ends its event there and goes
@@ -109,10 +117,11 @@ class TMainForm : public QWidget {
 
   TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
   std::optional<QPoint> PointerPosition() const;
+  bool KeyboardStoneUnmarked(int col, int row) const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
 
-  QString AppDir;
+  std::filesystem::path AppDir;
   TScoreStore scoreStore_;
   bool closingWithoutQuestion_ = false;
   std::optional<TTimerControl> timerControl_;
@@ -120,4 +129,5 @@ class TMainForm : public QWidget {
   TRandom random_;
   TClickSound clickSound_;
   TKeyboardPosition keyboard_{Board};
+  TBoardNarration narration_{Board, keyboard_};
 };

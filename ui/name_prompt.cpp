@@ -11,15 +11,35 @@
 
 namespace {
 
-// Control characters (a pasted line break among them) never enter a name.
-class TNoControlCharacters : public QValidator {
+// A name is one line: a line break (or a tab) that comes in with pasted or composed text
+// becomes a space, "\r\n" a single one, and other control characters are dropped.
+class TOneLine : public QValidator {
  public:
   using QValidator::QValidator;
 
-  State validate(QString& input, int&) const override {
-    for (const QChar c : input)
-      if (c.category() == QChar::Other_Control) return Invalid;
+  State validate(QString& input, int& cursor) const override {
+    QString line;
+    int kept = cursor;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      const QChar c = input[i];
+      const bool crlf = c == '\r' && input.mid(i + 1, 1) == "\n";
+      if (!IsControl(c))
+        line += c;
+      else if (c.isSpace() && !crlf)
+        line += ' ';
+      else if (i < cursor)
+        --kept;
+    }
+    input = line;
+    cursor = kept;
     return Acceptable;
+  }
+
+ private:
+  static bool IsControl(QChar c) {
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
   }
 };
 
@@ -28,7 +48,7 @@ class TNoControlCharacters : public QValidator {
 TNamePrompt::TNamePrompt(QWidget* parent) : QDialog(parent), edit_(new QLineEdit(this)) {
   setWindowTitle("Bolvane");
   edit_->setMaxLength(MaxNameLength);
-  edit_->setValidator(new TNoControlCharacters(edit_));
+  edit_->setValidator(new TOneLine(edit_));
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -37,7 +57,9 @@ TNamePrompt::TNamePrompt(QWidget* parent) : QDialog(parent), edit_(new QLineEdit
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("고득점입니다. 이름을 입력하세요", this));
+  auto* label = new QLabel("고득점입니다. 이름을 입력하세요", this);
+  label->setBuddy(edit_);  // which names the edit box for screen readers
+  layout->addWidget(label);
   layout->addWidget(edit_);
   layout->addWidget(buttons);
   setFont(GulimFont(12));

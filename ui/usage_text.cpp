@@ -1,6 +1,7 @@
 #include "ui/usage_text.h"
 
 #include "drawing/tile_sheet.h"
+#include "scores/score_file.h"
 #include "scores/score_location.h"
 #include "ui/click_sound.h"
 
@@ -8,24 +9,37 @@ namespace {
 
 QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-QString ScorePlace(const QString& appDir) {
-  const TScoreLocation location = FindScoreLocation(appDir.toStdString());
-  const QString file = Path(location.SaveTo);
+QString Why(const TGameFolders& folders, TScorePlace place) {
+  switch (place) {
+    case TScorePlace::BesideProgram:
+      return "beside the program, since its data files are beside it (a build folder or a\n"
+             "copy of its own) and you may write to its folder.\n";
+    case TScorePlace::NoHomeFolder:
+      return "beside the program's data files, since no home folder is known for a data folder.\n";
+    case TScorePlace::UnwritableProgram:
+      return "in your data folder ($XDG_DATA_HOME/bolvane, ~/.local/share/bolvane when unset),\n"
+             "since you may not write to the program's folder.\n";
+    case TScorePlace::InstalledProgram:
+      return "in your data folder ($XDG_DATA_HOME/bolvane, ~/.local/share/bolvane when unset),\n"
+             "since the program is installed: its data files are in " +
+             Path(folders.DataDir) + ".\n";
+  }
+  return {};
+}
+
+QString ScorePlace(const TGameFolders& folders) {
+  const TScoreLocation location = FindScoreLocation(folders.AppDir, folders.DataDir);
+  QString text =
+      "The score file is " + Path(location.SaveTo) + ",\n" + Why(folders, location.Place);
   if (location.MakeFolder)
-    return "The score file is " + file +
-           ",\nin your data folder ($XDG_DATA_HOME/bolvane, ~/.local/share/bolvane when unset),"
-           "\nsince you may not write to the program's folder. Until it exists, " +
-           Path(location.ReadFrom) + "\nis read as the starting table.\n";
-  if (!UserDataHome())
-    return "The score file is " + file +
-           ",\nbeside the program, since no home folder is known for a data folder.\n";
-  return "The score file is " + file +
-         ",\nbeside the program, since you may write to its folder.\n";
+    text += "Until it exists, " + Path(folders.DataDir / ScoreFileName) +
+            " is read as the starting table.\n";
+  return text;
 }
 
 }  // namespace
 
-QString UsageText(const QString& appDir) {
+QString UsageText(const TGameFolders& folders) {
   return "Usage: bolvane [--help | --version] [Qt options, such as -platform NAME]\n"
          "\n"
          "Bolvane, a puzzle game for one player. The group of same-coloured stones under the\n"
@@ -48,10 +62,10 @@ QString UsageText(const QString& appDir) {
          "  Tab            move between the board and the buttons\n"
          "The mouse plays as always: point at a group and click.\n"
          "\n"
-         "Files read from the program's folder, " +
-         appDir + ":\n  " + TileSheetFileName + "      the pictures of the stones\n  " +
-         ClickSoundFileName +
+         "Files read from " +
+         Path(folders.DataDir) + ":\n  " + TileSheetFileName +
+         "      the pictures of the stones\n  " + ClickSoundFileName +
          "      the sound of a removal\n"
          "\n" +
-         ScorePlace(appDir);
+         ScorePlace(folders);
 }

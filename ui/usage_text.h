@@ -2,6 +2,8 @@
 
 #include <QString>
 
-// What --help prints: the game, its options and keys, the files it reads from `appDir` and
+#include "ui/program_folder.h"
+
+// What --help prints: the game, its options and keys, the files it reads from its folders and
 // where the score file is kept for the player running it, and why.
-QString UsageText(const QString& appDir);
+QString UsageText(const TGameFolders& folders);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "drawing/read_only_file.h"
+
 namespace {
 
 constexpr quint16 PcmFormat = 1;
@@ -44,9 +46,9 @@ std::optional<QAudioFormat> ReadFormat(const QByteArray& bytes, qsizetype at, qu
 
 }  // namespace
 
-std::optional<TWaveSound> ReadWaveFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+std::optional<TWaveSound> ReadWaveFile(const std::filesystem::path& path) {
+  QFile file;
+  if (!OpenReadOnly(file, path)) return std::nullopt;
   const QByteArray bytes = file.readAll();
   if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
     return std::nullopt;

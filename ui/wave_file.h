@@ -2,7 +2,7 @@
 
 #include <QAudioFormat>
 #include <QByteArray>
-#include <QString>
+#include <filesystem>
 #include <optional>
 
 // The samples of an uncompressed PCM WAV file, as a sound output takes them.
@@ -12,4 +12,4 @@ struct TWaveSound {
 };
 
 // Nothing when the file can't be read or holds no 8, 16 or 32-bit PCM samples.
-std::optional<TWaveSound> ReadWaveFile(const QString& path);
+std::optional<TWaveSound> ReadWaveFile(const std::filesystem::path& path);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's answers before any window: --help and --version without a display, refused
 # arguments, Qt's own options passed on, a start without a display that ends with one line
-# and status 1, leaving the score file alone, and a start without a sound server that is quiet.
+# and status 1, leaving the score file alone, a start without a sound server that is quiet, and
+# a copy in a folder whose name is not UTF-8 that finds its files.
 #   command-line.sh <program folder> <version>
 set -euo pipefail
 umask 022
@@ -14,7 +15,9 @@ source "$(dirname "$0")/../e2e/shell-steps.sh"
 work=$(mktemp -d)
 chmod 755 "$work" # an unprivileged player must reach the program's copy
 xvfb_pid=""
+game_pid=""
 finish() {
+  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   chmod -R u+w "$work"
   rm -rf "$work"
@@ -66,7 +69,8 @@ for help in --help -h; do
   for wanted in "Usage: bolvane" "--version" "stone.bll" "click.wav" \
     "arrow keys" "Space, Return" "Ctrl+N         시작" "Ctrl+H         점수" \
     "Ctrl+Q         끝" "F1" "Tab" "mouse" \
-    "The score file is $game/Bolvane.ini," "beside the program, since you may write to its folder."; do
+    "Files read from $game:" "The score file is $game/Bolvane.ini," \
+    "beside the program, since its data files are beside it"; do
     grep -qF -- "$wanted" "$work/out" || fail "$help does not mention '$wanted'"
   done
 done
@@ -184,4 +188,22 @@ runs_with --platform offscreen -style=Fusion
 start_x_server 800x600 "$work/xvfb" || fail "Xvfb did not start"
 runs_with -platform xcb -display "$display"
 
-echo "PASSED: --help, --version, refused arguments, no display, Qt's options"
+# ---- a folder whose name is not UTF-8 ---------------------------------------------------------
+
+# "게임" in EUC-KR, as an old Korean system names folders: the copy finds its tile sheet and
+# sound by the name's bytes, starts, and keeps its scores beside itself.
+old_name=$work/$'\xb0\xd4\xc0\xd3'
+mkdir "$old_name"
+cp "$bin/bolvane" "$bin/stone.bll" "$bin/click.wav" "$old_name/"
+(cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$runtime" \
+  PULSE_SERVER="unix:$work/no-sound-server" QT_QPA_PLATFORM=offscreen "$old_name/bolvane") \
+  >"$work/out" 2>"$work/err" &
+game_pid=$!
+poll 20 catches_signals "$game_pid" 15 || fail "the copy in a folder named in EUC-KR did not start"
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the copy in a folder named in EUC-KR ended by itself"
+ends_cleanly_on_term "$game_pid" "$work/err" "the copy in a folder named in EUC-KR"
+game_pid=""
+[ -f "$old_name/Bolvane.ini" ] || fail "the copy in a folder named in EUC-KR kept no score file there"
+
+echo "PASSED: --help, --version, refused arguments, no display, Qt's options, a folder in EUC-KR"

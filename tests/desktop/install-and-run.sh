@@ -2,10 +2,11 @@
 # Installs the game into a temporary prefix and checks the installed tree: the desktop entry and
 # the metainfo pass their validators, the entry launches the game from a prefix whose path holds
 # a space, a percent sign, a dollar and a double quote, the manual page renders without
-# warnings, the link in bin/ starts the program in its real folder,
-# the scores land beside it or, for a player who can't write there, in the player's data
-# folder, the signals of a logout, a kill or Ctrl+C close the game with the table saved, and
-# the uninstall target removes every installed file and nothing else.
+# warnings, the program in bin/ finds its data in share/bolvane/, the scores land in the
+# player's data folder whether or not the player may write the prefix (as root: a prefix of
+# another user's, run as that user), the signals of a logout, a kill or Ctrl+C close the game
+# with the table saved, the uninstall target removes every installed file and nothing else,
+# and a staged install (DESTDIR) lists and uninstalls its staged files, not the real ones.
 #   install-and-run.sh <build folder> <application id> <version>
 set -euo pipefail
 umask 022
@@ -19,17 +20,20 @@ source "$(dirname "$0")/../e2e/shell-steps.sh"
 work=$(mktemp -d)
 chmod 755 "$work" # the unprivileged player must reach the prefix
 prefix="$work/my games %u \$HOME \"q\""
-app=$prefix/lib/bolvane
+shared=$prefix/share/bolvane
 manifest=$build/install_manifest.txt
+stage_file=$build/install_destdir.txt
 game=""
 program_log=$work/game.log
 
 # The test installs too, but the user's own install keeps its manifest for uninstalling.
 if [ -e "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
+if [ -e "$stage_file" ]; then cp -p "$stage_file" "$work/stage-file"; fi
 
 finish() {
   if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
   if [ -e "$work/manifest" ]; then mv "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+  if [ -e "$work/stage-file" ]; then mv "$work/stage-file" "$stage_file"; else rm -f "$stage_file"; fi
   chmod -R u+w "$work"
   rm -rf "$work"
 }
@@ -43,13 +47,15 @@ cp "$manifest" "$work/installed"
 
 entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "$entry does not validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
-  fail "the metainfo does not validate"
+# Pedantic too: only notes (I:) may remain.
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" ||
+  { cat "$work/appstream.txt"; fail "the metainfo does not validate"; }
+if grep -E '^[EWP]: ' "$work/appstream.txt"; then fail "the metainfo has pedantic hints"; fi
+grep -qxF "StartupNotify=true" "$entry" || fail "the entry does not ask for startup notification"
 
-[ "$(readlink "$prefix/bin/bolvane")" = ../lib/bolvane/bolvane ] ||
-  fail "bin/bolvane is not a relative link to lib/bolvane/bolvane"
-for file in bolvane stone.bll click.wav; do
-  [ -f "$app/$file" ] || fail "$app/$file is missing"
+{ [ -f "$prefix/bin/bolvane" ] && [ ! -L "$prefix/bin/bolvane" ]; } || fail "bin/bolvane is not the program"
+for file in stone.bll click.wav; do
+  [ -f "$shared/$file" ] || fail "$shared/$file is missing"
 done
 grep -qxF "TryExec=$prefix/bin/bolvane" "$entry" || fail "TryExec does not name bin/bolvane"
 grep -qxF "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
@@ -61,6 +67,12 @@ done
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 grep -qF "<release version=\"$version\" date=\"" "$metainfo" || fail "no release $version in the metainfo"
 if grep -qF ".example" "$metainfo"; then fail "the metainfo holds a placeholder address"; fi
+for wanted in "<project_license>GPL-3.0-or-later</project_license>" "<name>The Bolvane developers</name>" \
+  "<control>pointing</control>" "<control>keyboard</control>" "<content_rating type=\"oars-1.1\"/>"; do
+  grep -qF "$wanted" "$metainfo" || fail "the metainfo lacks $wanted"
+done
+sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q "<description>" ||
+  fail "release $version has no description"
 
 # ---- the manual page ----------------------------------------------------------------------
 
@@ -85,6 +97,8 @@ for section in OPTIONS KEYS FILES ENVIRONMENT "EXIT STATUS"; do
   grep -qx "$section" "$work/page.txt" || fail "the manual page has no section $section"
 done
 grep -qF XDG_DATA_HOME "$work/page.txt" || fail "the manual page does not name XDG_DATA_HOME"
+sed -n '/^EXIT STATUS/,$p' "$work/page.txt" | tr -s ' \n' ' ' | grep -qF "could not be saved" ||
+  fail "the manual page's EXIT STATUS does not tell the status of a failed save"
 
 # ---- the desktop entry launches the game ----------------------------------------------------
 
@@ -167,33 +181,35 @@ expect_table() {
 preset=$work/preset.ini
 printf '[ScoreName]\nName0=미리 정한 이름\n[Score]\nScore0=7777\n[Kept]\nnote=stays\n' >"$preset"
 
-launch_entry "$entry" "$app"
+launch_entry "$entry" "$prefix/bin"
 # A prefix with a space only keeps the program as the first word of Exec.
 plain="$work/plain prefix"
 cmake --install "$build" --prefix "$plain" >"$work/install-plain.log" ||
   { cat "$work/install-plain.log"; fail "cmake --install into $plain"; }
 grep -qxF "Exec=\"$plain/bin/bolvane\"" "$plain/share/applications/$id.desktop" ||
   fail "the entry in $plain does not start bin/bolvane"
-launch_entry "$plain/share/applications/$id.desktop" "$plain/lib/bolvane"
-rm -f "$app/Bolvane.ini"
+launch_entry "$plain/share/applications/$id.desktop" "$plain/bin"
 
-# A player who may write the program folder: the scores stay beside the program, found through
-# the link, and every signal of the three closes the game with the table as it was.
+# A player who may write the prefix: the scores still go to the player's data folder, with a
+# packager's table in share/bolvane/ as the starting one, and every signal of the three closes
+# the game with the table as it was. Nothing is written into the prefix.
 home=$(make_home "$(id -un)")
+own=$home/data/bolvane/Bolvane.ini
+cp "$preset" "$shared/Bolvane.ini"
+touch "$work/before-the-games"
 for signal in TERM INT HUP; do
-  cp "$preset" "$app/Bolvane.ini"
+  rm -rf "$home/data"
   start_game "$home" "$home/data"
   kill -s "$signal" "$game"
   wait_for_game
   [ "$status" = 0 ] || fail "SIG$signal ended the game with status $status"
-  expect_table "$app/Bolvane.ini" "미리 정한 이름" 7777
-  grep -qxF note=stays "$app/Bolvane.ini" || fail "SIG$signal: the save lost a foreign section"
+  expect_table "$own" "미리 정한 이름" 7777
 done
-{ [ ! -e "$prefix/bin/Bolvane.ini" ] && [ ! -e "$home/data" ]; } ||
-  fail "the scores went elsewhere than lib/bolvane/"
+written=$(find "$prefix" -newer "$work/before-the-games")
+[ -z "$written" ] || fail "the game wrote into its prefix: $written"
 
 # Two signals at once: the second ends the program before the first one's save.
-cp "$preset" "$app/Bolvane.ini"
+rm -rf "$home/data"
 start_game "$home" "$home/data"
 kill -s STOP "$game"
 kill -s INT "$game"
@@ -202,15 +218,17 @@ kill -s CONT "$game"
 wait_for_game
 [ "$status" = $((128 + 2)) ] || [ "$status" = $((128 + 15)) ] ||
   fail "a second signal ended the game with status $status"
-cmp -s "$preset" "$app/Bolvane.ini" || fail "a second signal still saved"
+[ ! -e "$own" ] || fail "a second signal still saved"
 
-# A player who can't write the program folder: as root that is nobody; any other user who runs
-# the tests owns the prefix, so the folder loses its write permission instead.
+# Another player: as root, nobody, who owns this prefix and may write it; any other user who
+# runs the tests owns the prefix already, which loses its write permission instead. Either way
+# the scores go to that player's data folder.
 if [ "$(id -u)" = 0 ]; then
   player=nobody
+  chown -R "$player:$(id -gn "$player")" "$prefix"
 else
   player=""
-  chmod a-w "$app"
+  chmod -R a-w "$prefix"
 fi
 home=$(make_home "${player:-$(id -un)}")
 data=$home/data # made by the first save
@@ -222,7 +240,7 @@ wait_for_game
 [ "$status" = 0 ] || fail "the player's game ended with status $status"
 expect_table "$own" "미리 정한 이름" 7777 # the preset was the starting table
 [ "$(stat -c %a "$data/bolvane")" = 700 ] || fail "$data/bolvane is not private"
-cmp -s "$preset" "$app/Bolvane.ini" || fail "the preset was changed"
+cmp -s "$preset" "$shared/Bolvane.ini" || fail "the preset was changed"
 
 # The next start reads the player's own table, not the preset.
 printf '[ScoreName]\nName0=내 기록\n[Score]\nScore0=8888\n' >"$own"
@@ -245,6 +263,7 @@ grep -qxF "bolvane: Unable to write to $home/plain/data/bolvane/Bolvane.ini" "$w
 # ---- uninstalling ------------------------------------------------------------------------
 
 chmod -R u+w "$prefix"
+rm "$shared/Bolvane.ini" # the packager's, not installed
 cp "$work/installed" "$manifest"
 touch "$work/my" # what a split at the spaces would take
 cmake --build "$build" --target uninstall >"$work/uninstall.log" ||
@@ -254,4 +273,35 @@ while IFS= read -r file; do
 done <"$work/installed"
 [ -e "$work/my" ] || fail "uninstalling removed a file it had not installed"
 
-echo "PASSED: every check, as $(id -un) and as ${player:-a player without write access}"
+# ---- a staged install ----------------------------------------------------------------------
+
+# Staged for $real, whose files of the same names must outlive the uninstall of the stage.
+stage=$work/stage
+real=$work/real
+mkdir -p "$real/bin" "$real/share/applications"
+echo real >"$real/bin/bolvane"
+echo real >"$real/share/applications/$id.desktop"
+DESTDIR=$stage cmake --install "$build" --prefix "$real" >"$work/stage.log" ||
+  { cat "$work/stage.log"; fail "the staged install failed"; }
+sed "s|^|$stage|" "$manifest" >"$work/staged"
+# The files below their prefix, the same for the install as for the staged one.
+below() { awk -v p="$1/" 'index($0, p) == 1 { print substr($0, length(p) + 1); next } { print "outside: " $0 }' "$2"; }
+below "$prefix" "$work/installed" | cmp -s - <(below "$real" "$manifest") ||
+  fail "the staged manifest does not list what an install does"
+grep -qxF "Exec=\"$real/bin/bolvane\"" "$stage$real/share/applications/$id.desktop" ||
+  fail "the staged entry does not start the program where it is to be installed"
+# The staged program runs where it stands, its data found beside its folder.
+env -i PATH=/usr/bin:/bin HOME="$work" "$stage$real/bin/bolvane" --help >"$work/staged-help" ||
+  fail "the staged program's --help failed"
+grep -qF "Files read from $stage$real/share/bolvane:" "$work/staged-help" ||
+  fail "the staged program does not find its data in the stage"
+cmake --build "$build" --target uninstall >"$work/unstage.log" ||
+  { cat "$work/unstage.log"; fail "the uninstall after the staged install failed"; }
+while IFS= read -r file; do
+  [ ! -e "$file" ] && [ ! -L "$file" ] || fail "$file is still there after uninstalling the stage"
+done <"$work/staged"
+for file in "$real/bin/bolvane" "$real/share/applications/$id.desktop"; do
+  [ "$(cat "$file")" = real ] || fail "uninstalling the stage removed or changed $file"
+done
+
+echo "PASSED: every check, as $(id -un) and as ${player:-a player without write access}, staged too"

@@ -57,8 +57,7 @@ start_hangul_input_method() {
 heard=""
 reader_is_ready() { grep -qx ready "$heard"; }
 
-# Starts screen-reader.py, which writes what it hears to $heard; Qt talks to the accessibility
-# bus as it does for a running screen reader.
+# Starts screen-reader.py, which writes what it hears to $heard.
 start_screen_reader() {
   check="screen reader"
   if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
@@ -69,5 +68,13 @@ start_screen_reader() {
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen-reader.py" 600 >"$heard" 2>&1 &
   at_finish stop $!
   poll 30 reader_is_ready || fail "the screen reader does not listen (see $heard)"
+  use_accessibility_bus
+}
+
+# Qt talks to the accessibility bus as it does for a running screen reader. In a sanitizer
+# build the game's allocations are then traced through Qt's own frames, so that the leak
+# suppression of Qt's accessibility bridge finds them by name.
+use_accessibility_bus() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 }

@@ -42,7 +42,7 @@ std::map<std::pair<int, int>, TPath> Reachable(const TBoard& board, TBoardPositi
     const TBoardPosition at = next.front();
     next.pop();
     for (const TDirection direction : directions) {
-      const TBoardPosition to = NearestStoneToward(board, at, direction);
+      const TBoardPosition to = NextGroupToward(board, at, direction);
       if (paths.contains({to.Col, to.Row})) continue;
       TPath path = paths.at({at.Col, at.Row});
       path.push_back(direction);
@@ -51,6 +51,14 @@ std::map<std::pair<int, int>, TPath> Reachable(const TBoard& board, TBoardPositi
     }
   }
   return paths;
+}
+
+bool RemovalEndsGame(TBoard board, TBoardPosition at) {
+  board.ClearMarks();
+  board.MarkGroup(at.Col, at.Row);
+  board.RemoveMarked();
+  board.Settle();
+  return board.CheckGameEnd() != GameEnd::MovesLeft;
 }
 
 }  // namespace
@@ -68,5 +76,6 @@ std::optional<TKeyPlan> PlanMove(const TBoard& board, TBoardPosition from) {
       continue;
     best = TKeyPlan{path, to, size};
   }
+  if (best) best->EndsGame = RemovalEndsGame(board, best->To);
   return best;
 }

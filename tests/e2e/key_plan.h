@@ -16,6 +16,7 @@ struct TKeyPlan {
   std::vector<TDirection> Keys;
   TBoardPosition To;
   int GroupSize = 0;
+  bool EndsGame = false;  // no group of two or more is left once this one is removed
 };
 
 // Arrow keys that take the keyboard position from `from` to a stone of the largest group the

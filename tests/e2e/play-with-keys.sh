@@ -6,17 +6,20 @@
 # and its Hangul engine: the syllable being composed must show, and the keys g h d r l f e h d of
 # the 2-set layout, then Return at once, must give 홍길동; with --screen-reader the accessibility
 # bus must name and describe the board, the score display and the buttons, and tell every
-# change of the score.
+# change of the score. With --hold-return or --hold-space the last group goes by that key held
+# down for over a second, with the X server's auto-repeat: the prompt must stay open after the
+# key is released, and the name typed then must be the one in the score file, without a space.
 #
-#   play-with-keys.sh BOLVANE E2E_PROBE [--hangul | --screen-reader]
+#   play-with-keys.sh BOLVANE E2E_PROBE [--hangul | --screen-reader | --hold-return | --hold-space]
 #
 # BOLVANE is the built program with stone.bll and click.wav beside it; E2E_PROBE reads the board
 # off a screenshot and plans the keys. On failure, or with BOLVANE_E2E_KEEP=1, the screenshots
 # are kept and their folder is printed.
 set -euo pipefail
 
-if [ $# -lt 2 ] || [ $# -gt 3 ] || [[ ! "${3:---hangul}" =~ ^--(hangul|screen-reader)$ ]]; then
-  sed -n '11,15p' "$0"
+if [ $# -lt 2 ] || [ $# -gt 3 ] ||
+  [[ ! "${3:---hangul}" =~ ^--(hangul|screen-reader|hold-return|hold-space)$ ]]; then
+  sed -n '13,17p' "$0"
   exit 2
 fi
 program=$1
@@ -36,13 +39,7 @@ case $mode in
   --screen-reader) start_screen_reader ;;
 esac
 
-# Scores any game beats, so the end of the game asks for a name.
-{
-  printf '[ScoreName]\r\n'
-  for k in $(seq 0 9); do printf 'Name%d=Zero%d\r\n' "$k" "$k"; done
-  printf '[Score]\r\n'
-  for k in $(seq 0 9); do printf 'Score%d=0\r\n' "$k"; done
-} >"$game_dir/Bolvane.ini"
+write_scores_any_game_beats
 
 start_game
 
@@ -91,6 +88,21 @@ removal_is_shown() {
   board_is_read removal && [ "$(count_squares '^[0-6]:')" -eq "$stones" ]
 }
 
+# Removes the last group with key $1 held down for 1.2 s; the prompt opens under it and must
+# stay open once the key is up.
+hold_last_key() {
+  local key=$1 held
+  [ "$key" = return ] && key=Return
+  xdotool keydown "$key"
+  sleep 1.2
+  held=$(find_prompt && echo open || echo "not open")
+  xdotool keyup "$key"
+  [ "$held" = open ] || fail "no name prompt after holding $key for 1.2 s"
+  sleep 0.5
+  find_prompt || fail "the name prompt went while $key was held"
+  note "the name prompt stays open under $key held for 1.2 s"
+}
+
 check="keys-only game"
 col=0 row=$((10 - 1)) # where the keyboard position starts: the bottom left
 stones=150 score=0 moves=0
@@ -104,14 +116,18 @@ until find_prompt; do
     break
   fi
   keys=${plan%%$'\n'*}
-  read -r to_col to_row size <<<"${plan##*$'\n'}"
+  read -r to_col to_row size last <<<"${plan##*$'\n'}"
   before=$(square "$to_col" "$to_row")
   # shellcheck disable=SC2086 # one word a key
   [ -z "$takeover$keys" ] || xdotool key --delay 20 $takeover $keys
   takeover=""
   poll 5 target_animates "$before" ||
     fail "the group at ($to_col, $to_row) does not animate after the keys $keys (see $last_shot)"
-  xdotool key space
+  if [ "$last" = 1 ] && [[ "$mode" = --hold-* ]]; then
+    hold_last_key "${mode#--hold-}"
+  else
+    xdotool key space
+  fi
   stones=$((stones - size))
   poll 5 removal_is_shown ||
     fail "after Space the board holds $(count_squares '^[0-6]:') stones, not $stones (see $last_shot)"
@@ -174,21 +190,8 @@ fi
 prompt_is_gone() { ! find_prompt; }
 poll 5 prompt_is_gone || { take_shot prompt-stays; fail "the prompt stays after Return"; }
 
-check="quit with Ctrl+Q"
-poll 5 game_window_is_active || fail "the game window does not get the focus back"
-xdotool key ctrl+q
-poll 5 find_question || { take_shot no-question; fail "no quit question after Ctrl+Q"; }
-timeout 5 xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
-xdotool key Return
-expect_a_clean_end
-
-check="score file"
-entries=$(score_entries "$game_dir/Bolvane.ini")
-grep -qxF "ScoreName.Name0=$name" <<<"$entries" ||
-  fail "no Name0=$name in [ScoreName] of the score file: $(grep Name0 <<<"$entries")"
-grep -qxF "Score.Score0=$score" <<<"$entries" ||
-  fail "no Score0=$score in [Score] of the score file: $(grep Score0 <<<"$entries")"
-note "the score file holds $name with $score"
+quit_with_ctrl_q
+expect_first_entry "$name" "$score"
 
 passed=true
 echo "PASSED: every check"

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -29,12 +30,13 @@ constexpr const char* Usage =
     "         saves OUTDIR/score-TEXT.png, the score display showing TEXT\n"
     "       e2e-probe keys COL ROW < BOARD\n"
     "         for a board as `board` prints it and the keyboard position (COL, ROW): the arrow\n"
-    "         keys to the largest group on one line, then the position they reach and the\n"
-    "         group's size; \"none\" when no group of two or more is left\n";
+    "         keys to the largest group on one line, then the position they reach, the\n"
+    "         group's size and 1 if its removal ends the game, else 0; \"none\" when no group of\n"
+    "         two or more is left\n";
 
 // Throws when the screenshot can't be read.
 std::string ReadBoard(char** args) {
-  const QImage sheet = LoadTileSheet(args[0]);
+  const QImage sheet = LoadTileSheet(std::filesystem::path(args[0]));
   const QImage screenshot(args[1]);
   if (screenshot.isNull())
     throw std::runtime_error(std::string("cannot read the screenshot ") + args[1]);
@@ -93,7 +95,9 @@ int PrintKeys(char** args) {
   }
   for (std::size_t i = 0; i < plan->Keys.size(); ++i)
     std::cout << (i > 0 ? " " : "") << KeyName(plan->Keys[i]);
-  std::cout << '\n' << plan->To.Col << ' ' << plan->To.Row << ' ' << plan->GroupSize << '\n';
+  std::cout << '\n'
+            << plan->To.Col << ' ' << plan->To.Row << ' ' << plan->GroupSize << ' '
+            << (plan->EndsGame ? 1 : 0) << '\n';
   return EXIT_SUCCESS;
 }
 

@@ -6,7 +6,7 @@
 #include "ui/main_form.h"
 
 QImage ScoreLabelPicture(const QString& appDir, const QString& text, int scale) {
-  TMainForm form(appDir);
+  TMainForm form(TGameFolders::Portable(appDir.toStdString()));
   form.show();
   QApplication::processEvents();
   form.ScoreLabel->setText(text);

@@ -14,6 +14,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_game import find_game  # noqa: E402
+
 
 def describe(accessible):
     return f"{accessible.get_role_name()} | {accessible.get_name()}"
@@ -25,15 +27,6 @@ def print_tree(accessible):
         child = accessible.get_child_at_index(i)
         if child is not None:
             print_tree(child)
-
-
-def find_game():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "bolvane" and app.get_child_count() > 0:
-            return app
-    return None
 
 
 shown = False

@@ -79,3 +79,13 @@ catches_signals() {
   shift
   for signal; do (((16#$caught >> (signal - 1)) & 1)) || return 1; done
 }
+
+# Ends our process $1 with SIGTERM; fails unless it ended with status 0 and left its output $2
+# empty. $3 names it in the failure.
+ends_cleanly_on_term() {
+  local status=0
+  kill -TERM "$1"
+  wait "$1" || status=$?
+  [ "$status" = 0 ] || fail "$3 ended with status $status"
+  [ ! -s "$2" ] || fail "$3 wrote to its output"
+}

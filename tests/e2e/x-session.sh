@@ -157,6 +157,39 @@ expect_a_clean_end() {
   if grep -q '^bolvane: ' "$work/program.log"; then fail "the program reported an error"; fi
 }
 
+# A score file of scores any game beats, so the end of the game asks for a name.
+write_scores_any_game_beats() {
+  {
+    printf '[ScoreName]\r\n'
+    for k in $(seq 0 9); do printf 'Name%d=Zero%d\r\n' "$k" "$k"; done
+    printf '[Score]\r\n'
+    for k in $(seq 0 9); do printf 'Score%d=0\r\n' "$k"; done
+  } >"$game_dir/Bolvane.ini"
+}
+
+# Ctrl+Q, then Return for the quit question: the program must end cleanly.
+quit_with_ctrl_q() {
+  check="quit with Ctrl+Q"
+  poll 5 game_window_is_active || fail "the game window does not get the focus back"
+  xdotool key ctrl+q
+  poll 5 find_question || { take_shot no-question; fail "no quit question after Ctrl+Q"; }
+  timeout 5 xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
+  xdotool key Return
+  expect_a_clean_end
+}
+
+# The score file's first entry is the name $1 with the score $2.
+expect_first_entry() {
+  check="score file"
+  local entries
+  entries=$(score_entries "$game_dir/Bolvane.ini")
+  grep -qxF "ScoreName.Name0=$1" <<<"$entries" ||
+    fail "no Name0=$1 in [ScoreName] of the score file: $(grep Name0 <<<"$entries")"
+  grep -qxF "Score.Score0=$2" <<<"$entries" ||
+    fail "no Score0=$2 in [Score] of the score file: $(grep Score0 <<<"$entries")"
+  note "the score file holds $1 with $2"
+}
+
 # Section.key=value for every key of the score file $1, so a key in the wrong section is
 # found out.
 score_entries() {

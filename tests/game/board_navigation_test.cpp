@@ -23,31 +23,40 @@ const TPicture Skyline = {
 
 }  // namespace
 
-TEST(NearestStoneToward, MovesToTheNearestStoneThatWaySkippingEmptyPositions) {
+// The A of columns 0 and 1 is one group, the B of columns 2 and 3 another; (4, 9) and (6, 9)
+// are groups of one.
+TEST(NextGroupToward, MovesToTheNearestStoneThatWayOutsideItsOwnGroup) {
   using enum TDirection;
+  const TPicture rowOfOneGroup = {"......B........", "AAAAAAAAAAAAAAA"};
   const struct {
     TPicture picture;
     TBoardPosition from;
     TDirection direction;
     TBoardPosition to;
   } cases[] = {
-      {Skyline, {0, 9}, Right, {1, 9}},
-      {Skyline, {4, 9}, Right, {6, 9}},  // over the empty column
-      {Skyline, {0, 6}, Right, {1, 8}},  // the next column's closest stone
+      {Skyline, {0, 9}, Right, {2, 9}},  // past its own group's column
+      {Skyline, {0, 6}, Right, {2, 7}},  // the nearest column with another group, its closest
+      {Skyline, {4, 9}, Right, {6, 9}},  // a group of one, over the empty column
+      {Skyline, {5, 9}, Right, {6, 9}},  // from an empty position
       {Skyline, {2, 7}, Left, {1, 8}},
-      {Skyline, {3, 8}, Down, {3, 9}},
-      {Skyline, {0, 8}, Up, {0, 7}},
-      {Skyline, {2, 7}, Up, {0, 6}},     // the next row up with a stone
-      {Skyline, {6, 9}, Right, {6, 9}},  // nothing to the right
+      {Skyline, {4, 9}, Left, {3, 9}},
+      {Skyline, {0, 8}, Up, {2, 7}},  // the group's own stones above are passed over
+      {Skyline, {2, 7}, Up, {0, 6}},
       {Skyline, {4, 9}, Up, {3, 8}},
-      {Skyline, {0, 9}, Left, {0, 9}},  // at the edge
-      {Skyline, {3, 9}, Down, {3, 9}},
+      {Skyline, {2, 7}, Down, {1, 8}},
+      {Skyline, {3, 8}, Down, {4, 9}},          // its own stone straight below is passed over
+      {{"B", "A", "A"}, {0, 8}, Down, {0, 8}},  // only its own group below
+      {Skyline, {6, 9}, Right, {6, 9}},         // nothing that way
+      {Skyline, {0, 9}, Left, {0, 9}},
       {Skyline, {0, 6}, Up, {0, 6}},
+      {rowOfOneGroup, {0, 9}, Right, {6, 8}},  // a group that fills the row
+      {rowOfOneGroup, {14, 9}, Left, {6, 8}},
+      {{"AAAAAAAAAAAAAAA"}, {3, 9}, Right, {3, 9}},
       {{"B.", ".A", "B."}, {1, 8}, Left, {0, 9}},  // a tie across goes below
       {{"A.A", ".B."}, {1, 9}, Up, {0, 8}},        // or to the left
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NearestStoneToward(BoardFrom(c.picture), c.from, c.direction), c.to)
+    EXPECT_EQ(NextGroupToward(BoardFrom(c.picture), c.from, c.direction), c.to)
         << "from " << c.from << " direction " << static_cast<int>(c.direction);
   }
 }

@@ -78,10 +78,34 @@ TEST(ScoreLocation, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
   WriteBytes(folder / "data" / "bolvane" / ScoreFileName, "[Score]\nScore0=1\n");
   const TScopedVariable dataHome("XDG_DATA_HOME", (folder / "data").string());
 
-  const TScoreLocation location = FindScoreLocation(appDir);
+  const TScoreLocation location = FindScoreLocation(appDir, appDir);
   EXPECT_EQ(location.ReadFrom, appDir / ScoreFileName);
   EXPECT_EQ(location.SaveTo, appDir / ScoreFileName);
   EXPECT_FALSE(location.MakeFolder);
+  EXPECT_EQ(location.Place, TScorePlace::BesideProgram);
+}
+
+// Installed, the program's folder may well be writable (a prefix of one's own, root): the
+// scores still go to the data home, and a table in the data folder is the starting one.
+TEST(ScoreLocation, AnInstalledProgramAlwaysUsesTheDataHome) {
+  const TTempFolder folder;
+  const fs::path appDir = folder / "games";
+  const fs::path dataDir = folder / "share" / "games" / "bolvane";
+  fs::create_directories(appDir);
+  fs::create_directories(dataDir);
+  WriteBytes(dataDir / ScoreFileName, "[Score]\nScore0=1\n");
+  const TScopedVariable dataHome("XDG_DATA_HOME", (folder / "data").string());
+  const fs::path own = folder / "data" / "bolvane" / ScoreFileName;
+
+  const TScoreLocation first = FindScoreLocation(appDir, dataDir);
+  EXPECT_EQ(first.ReadFrom, dataDir / ScoreFileName);
+  EXPECT_EQ(first.SaveTo, own);
+  EXPECT_TRUE(first.MakeFolder);
+  EXPECT_EQ(first.Place, TScorePlace::InstalledProgram);
+
+  fs::create_directories(own.parent_path());
+  WriteBytes(own, "[Score]\nScore0=2\n");
+  EXPECT_EQ(FindScoreLocation(appDir, dataDir).ReadFrom, own);
 }
 
 // Ends a death-test child, naming the first check that failed.
@@ -100,7 +124,7 @@ void Require(bool holds, const char* check) {
   Require(::access(appDir.c_str(), W_OK) != 0, "the program folder is unwritable");
   const fs::path own = dataHome / "bolvane" / ScoreFileName;
 
-  const TScoreLocation first = FindScoreLocation(appDir);
+  const TScoreLocation first = FindScoreLocation(appDir, appDir);
   Require(first.SaveTo == own, "saved to the data home");
   Require(first.ReadFrom == appDir / ScoreFileName, "the preset read first");
   TScoreList list;
@@ -112,14 +136,14 @@ void Require(bool holds, const char* check) {
   Require(::stat(own.parent_path().c_str(), &made) == 0 && (made.st_mode & 07777) == 0700,
           "the folder is made private");
 
-  const TScoreLocation next = FindScoreLocation(appDir);
+  const TScoreLocation next = FindScoreLocation(appDir, appDir);
   Require(next.ReadFrom == own && next.SaveTo == own, "the own file read next");
   TScoreStore nextRun(next);
   nextRun.Load(list);
   list.Cells[0] = {"own", 8888};
   nextRun.Save(list);
   TScoreList reloaded;
-  TScoreStore(FindScoreLocation(appDir)).Load(reloaded);
+  TScoreStore(FindScoreLocation(appDir, appDir)).Load(reloaded);
   Require(reloaded.Cells[0].Name == "own" && reloaded.Cells[0].Score == 8888,
           "the own table read back");
   std::_Exit(0);

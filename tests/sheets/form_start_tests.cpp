@@ -15,7 +15,7 @@
 namespace {
 
 void ExpectStartsAndDrawsTheSheet(const TAppFolder& folder, const QImage& sheet) {
-  TMainForm form(folder.Path(), TRandom(7));
+  TMainForm form(TGameFolders::Portable(folder.Path().toStdString()), TRandom(7));
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QApplication::processEvents();
@@ -36,7 +36,7 @@ void ExpectStartsAndDrawsTheSheet(const TAppFolder& folder, const QImage& sheet)
 void ExpectFailsNamingFileAndReason(const TAppFolder& folder, const char* reason) {
   const auto before = folder.Contents();
   try {
-    TMainForm form(folder.Path(), TRandom(7));
+    TMainForm form(TGameFolders::Portable(folder.Path().toStdString()), TRandom(7));
     ADD_FAILURE() << "started without a usable tile sheet";
   } catch (const std::exception& error) {
     const std::string message = error.what();

@@ -40,7 +40,7 @@ TEST(PaddedClick, FillsTheBufferWithTheSilenceOfTheSampleFormat) {
 // after it is written, and a click shorter than that still fills it, or it would never play.
 TEST(ClickStream, HoldsAtMost20MsAndAShortClickFillsIt) {
   const std::optional<TWaveSound> click =
-      ReadWaveFile(QStringLiteral(BOLVANE_BIN_DIR "/") + ClickSoundFileName);
+      ReadWaveFile(std::filesystem::path(BOLVANE_BIN_DIR) / ClickSoundFileName);
   ASSERT_TRUE(click);
   const TWaveSound shortClick{click->Format,
                               click->Samples.left(click->Format.bytesForDuration(2'000))};

@@ -110,10 +110,6 @@ done
 [ $removals -ge $removals_wanted ] || fail "only $removals clicks of $attempts removed a group"
 [ $nothings -ge 1 ] || fail "every click removed a group"
 
-kill -TERM "$game"
-status=0
-wait "$game" || status=$?
+ends_cleanly_on_term "$game" "$work/game.log" "the game"
 game=""
-[ "$status" = 0 ] || fail "the game ended with status $status"
-[ ! -s "$work/game.log" ] || fail "the game wrote to the terminal"
 echo "PASSED: $removals removal(s) heard, $nothings click(s) on nothing silent"

@@ -86,7 +86,7 @@ TEST(WaveFile, ReadsPcmAndRefusesWhatItCannotPlay) {
     SCOPED_TRACE(wave.Name);
     WriteBytes(file, wave.Bytes.toStdString());
 
-    const auto sound = ReadWaveFile(QString::fromStdString(file.string()));
+    const auto sound = ReadWaveFile(file);
     ASSERT_EQ(sound.has_value(), wave.Reads);
     if (!sound) continue;
     EXPECT_EQ(sound->Format.sampleRate(), wave.Rate);
@@ -94,11 +94,11 @@ TEST(WaveFile, ReadsPcmAndRefusesWhatItCannotPlay) {
     EXPECT_EQ(sound->Format.sampleFormat(), wave.Format);
     EXPECT_EQ(sound->Samples, Samples.left(wave.SampleBytes));
   }
-  EXPECT_FALSE(ReadWaveFile(QString::fromStdString((folder / "missing.wav").string())));
+  EXPECT_FALSE(ReadWaveFile(folder / "missing.wav"));
 }
 
 TEST(WaveFile, ReadsTheGamesOwnClick) {
-  const auto sound = ReadWaveFile(QString(BOLVANE_BIN_DIR "/") + ClickSoundFileName);
+  const auto sound = ReadWaveFile(std::filesystem::path(BOLVANE_BIN_DIR) / ClickSoundFileName);
   ASSERT_TRUE(sound);
   EXPECT_EQ(sound->Format.sampleFormat(), QAudioFormat::Int16);
   EXPECT_GT(sound->Format.durationForBytes(sound->Samples.size()), 10'000);  // over 10 ms

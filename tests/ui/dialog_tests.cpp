@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +91,7 @@ TEST_F(MainFormTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {
     fs::remove(dir / "stone.bll");
     if (!broken.empty()) WriteBytes(dir / "stone.bll", broken);
     try {
-      TMainForm failing(appDir, TRandom(1));
+      TMainForm failing(TGameFolders::Portable(dir), TRandom(1));
       ADD_FAILURE() << "started with a broken tile sheet: '" << broken << "'";
     } catch (const std::exception& error) {
       EXPECT_NE(std::string(error.what()).find((dir / "stone.bll").string()), std::string::npos)
@@ -139,8 +140,35 @@ TEST(NamePrompt, TakesAnInputMethodsSyllablesWithinTheSameRules) {
   EXPECT_EQ(prompt.Name(), "홍길동");
 
   send("", "a\nb");
-  EXPECT_EQ(prompt.Name(), "홍길동");
+  EXPECT_EQ(prompt.Name(), "홍길동a b");
   edit->setText(QString(253, 'x'));
   send("", "홍길동");
   EXPECT_EQ(prompt.Name(), QString(253, 'x') + "홍길");
+}
+
+TEST(NamePrompt, PastedLinesBecomeOneLineWithinTheLimit) {
+  TNamePrompt prompt(nullptr);
+  auto* edit = prompt.findChild<QLineEdit*>();
+  const struct {
+    QString before;
+    int cursor;
+    QString pasted;
+    QString name;
+    int cursorAfter;
+  } cases[] = {
+      {"", 0, "Name\n", "Name ", 5},
+      {"", 0, "line1\nline2", "line1 line2", 11},
+      {"", 0, "a\r\nb\rc\td\u2028e", "a b c d e", 9},  // one space for each break
+      {"", 0, "x\x01y\x7f", "xy", 2},                  // other control characters go
+      {"ab", 1, "1\r\n2", "a1 2b", 4},
+      {QString(250, 'x'), 250, "12\n45\n78", QString(250, 'x') + "12 45", 255},
+  };
+  for (const auto& c : cases) {
+    edit->setText(c.before);
+    edit->setCursorPosition(c.cursor);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(prompt.Name(), c.name) << c.pasted.toStdString();
+    EXPECT_EQ(edit->cursorPosition(), c.cursorAfter) << c.pasted.toStdString();
+  }
 }

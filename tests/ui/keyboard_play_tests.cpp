@@ -11,13 +11,6 @@
 
 namespace {
 
-// A pair up the left edge and a single stone beside it, an empty column, then a column of three
-// and a last single stone.
-const std::vector<std::string> kGapped = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...C...........", "A..C...........", "AB.CB..........",
-};
-
 class KeyboardPlayTest : public MainFormTest {
  protected:
   void SetUp() override {
@@ -62,7 +55,7 @@ class KeyboardPlayTest : public MainFormTest {
   }
 };
 
-TEST_F(KeyboardPlayTest, ArrowsMoveOnlyOverStonesAndStayAtTheEdge) {
+TEST_F(KeyboardPlayTest, ArrowsMoveToAnotherGroupOverStonesAndStayWhereNoneLiesThatWay) {
   SetBoard(kGapped);
   const struct {
     Qt::Key key;
@@ -76,8 +69,7 @@ TEST_F(KeyboardPlayTest, ArrowsMoveOnlyOverStonesAndStayAtTheEdge) {
       {Qt::Key_Right, {4, 9}, 1},  //
       {Qt::Key_Right, {4, 9}, 1},  // nothing further right
       {Qt::Key_Up, {3, 8}, 3},     // the next row up that holds a stone
-      {Qt::Key_Up, {3, 7}, 3},     //
-      {Qt::Key_Up, {3, 7}, 3},     //
+      {Qt::Key_Up, {3, 8}, 3},     // above lies only its own group
       {Qt::Key_Left, {1, 9}, 1},   // the nearest column that way, its closest stone
       {Qt::Key_Left, {0, 9}, 2},   //
   };
@@ -124,13 +116,28 @@ TEST_F(KeyboardPlayTest, AfterARemovalAnEmptiedPositionMovesToTheNearestStone) {
   SetBoard({"...............", "...............", "...............", "...............",
             "...............", "...............", "...............", "...............",
             "B..............", "BAAB..........."});
-  Keys({Qt::Key_Right, Qt::Key_Right});
+  Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left});  // the pair's right stone, from the right
   ASSERT_EQ(Last(), std::pair(2, 9));
   KeyAndTick(Qt::Key_Space);
   EXPECT_EQ(Score(), 4);
   Tick();
   EXPECT_EQ(Last(), std::pair(1, 9));  // the closed-up column's stone, not the empty (2, 9)
   EXPECT_EQ(form->Board.CountMarked(), 3);
+}
+
+TEST_F(KeyboardPlayTest, AfterANewGameTheStoneAtTheKeyboardPositionIsMarkedAtTheNextTick) {
+  SetBoard(kFive);
+  MoveTo(7, 4);
+  ASSERT_EQ(form->Board.CountMarked(), 5);
+  form->StartBtn->click();
+  EXPECT_EQ(form->Board.CountMarked(), 0);
+  Tick();
+  EXPECT_EQ(Last(), std::pair(7, 4));
+  EXPECT_TRUE(form->Board[7][4].Selected);
+  TBoard group = form->Board;
+  group.ClearMarks();
+  group.MarkGroup(7, 4);
+  EXPECT_EQ(form->Board.CountMarked(), group.CountMarked());
 }
 
 TEST_F(KeyboardPlayTest, TheMouseTakesOverWhenItMovesOverTheBoard) {

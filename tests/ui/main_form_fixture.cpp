@@ -23,7 +23,7 @@ void MainFormTest::TearDown() {
 }
 
 void MainFormTest::StartForm() {
-  form = std::make_unique<TMainForm>(appDir, TRandom(12345));
+  form = std::make_unique<TMainForm>(TGameFolders::Portable(dir), TRandom(12345));
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   QApplication::processEvents();

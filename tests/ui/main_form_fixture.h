@@ -27,6 +27,13 @@ inline const std::vector<std::string> kFive = {
     "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD", "DBCDBCDBCDBCDBC", "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD",
 };
 
+// A pair up the left edge and a single stone beside it, an empty column, then a column of three
+// and a last single stone.
+inline const std::vector<std::string> kGapped = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...C...........", "A..C...........", "AB.CB..........",
+};
+
 // kFive with a pair of colour 0 at the top left as well.
 inline const std::vector<std::string> kMixed = [] {
   std::vector<std::string> rows = kFive;

@@ -148,7 +148,7 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
 
 TEST_P(WaylandPlayTest, WindowIsFixedInSizeAndDecorated) {
   TTestCompositor::TWindow& window = game->MainWindow();
-  EXPECT_EQ(window.Toplevel->appId(), "org.bolvane.Bolvane");
+  EXPECT_EQ(window.Toplevel->appId(), "org.bolvane.bolvane");
   EXPECT_EQ(window.Toplevel->minSize(), QSize(601, 431));
   EXPECT_EQ(window.Toplevel->maxSize(), QSize(601, 431));
   // This compositor draws no decorations, so the program draws its own title bar.

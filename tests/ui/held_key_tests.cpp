@@ -1,0 +1,127 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "main_form_fixture.h"
+#include "ui/screen_pb.h"
+
+namespace {
+
+// Each event a moment after the one before, unless `sameMoment`.
+void SendKey(QWidget* to, QEvent::Type type, Qt::Key key, bool autoRepeat,
+             bool sameMoment = false) {
+  static quint64 time = 1000;
+  const QString text = key == Qt::Key_Space ? " " : key == Qt::Key_Return ? "\r" : "";
+  QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+  event.setTimestamp(sameMoment ? time : ++time);
+  QApplication::sendEvent(to, &event);
+}
+
+// Where the dialog takes its keys.
+QWidget* KeyTarget(QWidget* dialog) {
+  return dialog->focusWidget() ? dialog->focusWidget() : dialog;
+}
+
+QString EditText(QWidget* dialog) {
+  const auto* edit = dialog->findChild<QLineEdit*>();
+  return edit ? edit->text() : QString();
+}
+
+}  // namespace
+
+// The key goes down on the board, the dialog opens under it: its auto-repeat (flagged or not),
+// its release, and the auto-repeat of a key whose press the program never saw, do nothing there.
+TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> open;  // after the key went down; returns once the dialog is closed
+  } dialogs[] = {
+      {"About box", [] {}, [&] { form->AboutBtn->click(); }},
+      {"quit question", [] {}, [&] { form->ExitBtn->click(); }},
+      {"name prompt",
+       [&] {
+         form->StartBtn->click();
+         form->ScoreList = TScoreList();  // which any score enters
+         PointAtCell(5, 5);
+         Tick();  // so the pair is marked anew
+         PressOnTheOnlyPair();
+       },
+       [&] { Tick(); }},
+      {"error box of the key's own press",
+       [&] {
+         form->StartBtn->click();
+         form->Board[10][5].Color = 99;  // the press's redraw fails on it
+       },
+       [] {}},
+  };
+  for (const auto& dialog : dialogs) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+      SCOPED_TRACE(std::string(dialog.name) + (key == Qt::Key_Return ? ", Return" : ", Space"));
+      dialog.prepare();
+      bool stayed = false;
+      QString typed = "not asked";
+      AnswerNextModal([&](QWidget* modal) {
+        QWidget* target = KeyTarget(modal);
+        for (int i = 0; i < 3; ++i) {
+          SendKey(target, QEvent::KeyRelease, key, true);
+          SendKey(target, QEvent::KeyPress, key, true);
+        }
+        // A repeat as X11 sends it, a release and a press at the same moment, not flagged.
+        SendKey(target, QEvent::KeyRelease, key, false);
+        SendKey(target, QEvent::KeyPress, key, false, true);
+        SendKey(target, QEvent::KeyRelease, key, false);
+        SendKey(target, QEvent::KeyPress, Qt::Key_Enter, true);  // held since before the start
+        stayed = modal->isVisible();
+        typed = EditText(modal);
+        QTest::keyClick(KeyTarget(modal), Qt::Key_Escape);
+      });
+      QTest::keyPress(form->ScreenPB, key);
+      dialog.open();
+      EXPECT_TRUE(stayed);
+      EXPECT_EQ(typed, "");
+      EXPECT_TRUE(form->isVisible());
+      form->Board[10][5].Color = 0;
+      form->Flags.MouseClicked = false;
+    }
+  }
+}
+
+TEST_F(MainFormTest, AKeyPressedAgainInTheNamePromptActsThere) {
+  form->ScoreList = TScoreList();
+  PressOnTheOnlyPair();
+  QTest::keyPress(form->ScreenPB, Qt::Key_Space);
+  AnswerNextModal([&](QWidget* modal) {
+    // Typed before the prompt is active, the name would be selected and typed over.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+    QWidget* target = KeyTarget(modal);
+    SendKey(target, QEvent::KeyPress, Qt::Key_Space, true);
+    SendKey(target, QEvent::KeyRelease, Qt::Key_Space, false);
+    QTest::keyClicks(target, "Kim");
+    SendKey(target, QEvent::KeyPress, Qt::Key_Space, false);
+    SendKey(target, QEvent::KeyPress, Qt::Key_Space, true);  // its own repeat types too
+    SendKey(target, QEvent::KeyRelease, Qt::Key_Space, false);
+    QTest::keyClicks(target, "Lee");
+    QTest::keyClick(target, Qt::Key_Return);
+  });
+  Tick();
+  EXPECT_EQ(form->ScoreList.Cells[0].Name, "Kim  Lee");
+}
+
+// Return closes the About box as it goes down; held on, it removes nothing from the board.
+TEST_F(MainFormTest, AKeyHeldAsADialogGoesDoesNothingOnTheBoard) {
+  SetBoard(kFive);
+  PointAtCell(7, 4);
+  Tick();
+  AnswerNextModal([](QWidget* modal) { QTest::keyPress(KeyTarget(modal), Qt::Key_Return); });
+  form->AboutBtn->click();
+  SendKey(form->ScreenPB, QEvent::KeyPress, Qt::Key_Return, true);
+  EXPECT_FALSE(form->Flags.MouseClicked);
+  SendKey(form->ScreenPB, QEvent::KeyRelease, Qt::Key_Return, false);
+  SendKey(form->ScreenPB, QEvent::KeyPress, Qt::Key_Return, false);
+  EXPECT_TRUE(form->Flags.MouseClicked);
+}
