@@ -8,7 +8,7 @@
 
 #include "drawing/tile_sheet.h"
 #include "scores/score_file.h"
-#include "tests/e2e/score_label_picture.h"
+#include "tests/support/score_label_picture.h"
 
 namespace {
 
