@@ -16,8 +16,8 @@ set -euo pipefail
 [ $# -eq 2 ] || { sed -n '6p' "$0"; exit 2; }
 program=$1
 probe=$2
-# shellcheck source=shell-steps.sh
-source "$(dirname "$0")/shell-steps.sh"
+# shellcheck source=../support/shell-steps.sh
+source "$(dirname "$0")/../support/shell-steps.sh"
 
 require_tools Xvfb openbox xdotool xwininfo xprop import
 
