@@ -8,7 +8,7 @@
 #include "drawing/score_table_ink.h"
 #include "drawing/tile_sheet.h"
 #include "game/board.h"
-#include "scores/score_list.h"
+#include "scores/table/score_list.h"
 
 // The off-screen picture of the board and everything drawn into it. Each drawing step ends by
 // presenting: the view shows BackBuffer() as it is.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scores/score_list.h"
+#include "scores/table/score_list.h"
 
 // The pixels that the score table's text sets, worked out once per table. The text is one
 // opaque colour without antialiasing, so it sets exactly these pixels whatever lies below:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scores/text_encoding.h"
+#include "scores/ini/text_encoding.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scores/score_list.h"
+#include "scores/table/score_list.h"
 
 // One line of the table, "%-15s : %10d" with the widths counted in display columns.
 std::string FormatScoreLine(const TScoreCell& cell);

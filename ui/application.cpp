@@ -5,7 +5,8 @@
 
 #include "ui/qt_edge.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : TPlatformStart(argc, argv), QApplication(argc, argv) {
   TPlatformStart::Finish();
   setApplicationName("bolvane");
   // The installed desktop entry's name, by which the desktop finds the game's icon and name.

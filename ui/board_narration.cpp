@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "game/scoring.h"
-#include "scores/score_list.h"
+#include "scores/table/score_list.h"
 #include "ui/keyboard_position.h"
 
 namespace {

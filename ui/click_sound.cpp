@@ -4,8 +4,10 @@
 #include <QAudioDevice>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <cstdint>
 #include <system_error>
 
+#include "ui/application.h"
 #include "ui/wave_file.h"
 
 namespace {
@@ -26,10 +28,21 @@ QAudioDevice SoundOutput() {
   return output;
 }
 
+std::uintmax_t FileSize(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
 }  // namespace
 
 TClickSound::TClickSound(const std::filesystem::path& path) : found_(IsFile(path)) {
   if (!found_) return;
+  if (FileSize(path) > MaxWaveFileBytes) {
+    TApplication::ReportError(QString::fromStdString(path.string()) +
+                              " was not read (it is larger than 1 MiB); the game is silent");
+    return;
+  }
   const std::optional<TWaveSound> sound = ReadWaveFile(path);
   if (sound && !sound->Samples.isEmpty()) OpenStream(*sound);
 }

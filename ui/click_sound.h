@@ -7,7 +7,8 @@
 inline constexpr const char* ClickSoundFileName = "click.wav";
 
 // The removal sound, read once and started without waiting. A missing file gives the system's
-// beep; a file that isn't PCM WAV, or no sound server, leaves the game silent without a word.
+// beep; a file that isn't PCM WAV, or no sound server, leaves the game silent without a word;
+// one too large to be a click is not read, and the terminal is told so.
 class TClickSound {
  public:
   explicit TClickSound(const std::filesystem::path& path);

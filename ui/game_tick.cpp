@@ -60,13 +60,21 @@ void TMainForm::HandleClick(int col, int row) {
 void TMainForm::EndGame(GameEnd end) {
   if (end == GameEnd::Cleared) RunningScore().Add(ClearingBonus);
   narration_.Add(TBoardNarration::Ending(end, RunningScore().Value()));
-  if (ScoreList.Qualifies(RunningScore().Value())) {
-    narration_.Announce();  // before the prompt takes the focus
+  if (ScoreList.Qualifies(RunningScore().Value())) EnterScore();
+  DrawScores();
+  Flags.ShowingScores = true;
+  narration_.Add(TBoardNarration::ScoreTable(ScoreList));
+}
+
+void TMainForm::EnterScore() {
+  narration_.Announce();  // before the prompt takes the focus
+  {
     const TTimerControl::TDialog prompt(*timerControl_);
     const QString name = TNamePrompt::Ask(this);
     ScoreList.Add(name.toStdString(), RunningScore().Value());
   }
-  DrawScores();
-  Flags.ShowingScores = true;
-  narration_.Add(TBoardNarration::ScoreTable(ScoreList));
+  // On disk at once, whatever ends the session later; a failure is told, and play goes on
+  // until the save at shut-down tries again.
+  const auto save = Handled(&TMainForm::SaveScores);
+  save();
 }

@@ -4,6 +4,7 @@
 
 #include "ui/application.h"
 #include "ui/command_line.h"
+#include "ui/display_loss.h"
 #include "ui/main_form.h"
 #include "ui/program_folder.h"
 #include "ui/termination_signals.h"
@@ -15,14 +16,22 @@ int main(int argc, char** argv) {
   app.setWindowIcon(QIcon(":/icons/bolvane-256.png"));
   const TTerminationSignals terminationSignals;
   std::unique_ptr<TMainForm> mainForm;
+  // Without the window, as under the start-up error's box, a signal ends whatever box is up.
+  QObject::connect(&terminationSignals, &TTerminationSignals::Received, [&mainForm] {
+    if (mainForm)
+      mainForm->CloseWithoutQuestion();
+    else
+      QCoreApplication::exit();
+  });
+  const TDisplayLoss displayLoss([&mainForm] {
+    if (mainForm) mainForm->DisplayLost();
+  });
   try {
     mainForm = std::make_unique<TMainForm>(folders);
   } catch (const std::exception& error) {
     TApplication::ShowError(QString::fromStdString(error.what()));
     return 1;
   }
-  QObject::connect(&terminationSignals, &TTerminationSignals::Received, mainForm.get(),
-                   &TMainForm::CloseWithoutQuestion);
   bool saveFailed = false;
   QObject::connect(mainForm.get(), &TMainForm::SaveFailed, [&saveFailed] { saveFailed = true; });
   mainForm->show();

@@ -16,6 +16,7 @@
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
+#include "ui/name_prompt.h"
 #include "ui/qt_edge.h"
 #include "ui/quit_question.h"
 #include "ui/screen_centre.h"
@@ -45,7 +46,8 @@ void ReportNote(const std::optional<std::string>& note) {
 
 TMainForm::TMainForm(const TGameFolders& folders, TRandom random)
     : AppDir(folders.AppDir),
-      scoreStore_(FindScoreLocation(folders.AppDir, folders.DataDir)),
+      scoreLocation_(FindScoreLocation(folders.AppDir, folders.DataDir)),
+      scoreStore_(scoreLocation_),
       picture_(LoadTileSheet(folders.DataDir / TileSheetFileName)),
       random_(random),
       clickSound_(folders.DataDir / ClickSoundFileName) {
@@ -131,6 +133,11 @@ std::function<void()> TMainForm::Handled(void (TMainForm::*handler)()) {
 }
 
 void TMainForm::ShowError(const QString& message) {
+  // After a signal (a logout, say) no one may be there to close a box.
+  if (closingWithoutQuestion_) {
+    TApplication::ReportError(message);
+    return;
+  }
   const TTimerControl::TDialog box(*timerControl_, TTimerControl::TDialog::TAfter::Restore);
   TApplication::ShowError(message);
 }
@@ -160,7 +167,9 @@ void TMainForm::FormDeactivate() { timerControl_->Deactivate(); }
 void TMainForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   Handle([&] {
-    if (closingWithoutQuestion_ || ConfirmQuit()) event->accept();
+    if (!closingWithoutQuestion_ && !ConfirmQuit()) return;
+    timerControl_->Close();
+    event->accept();
   });
 }
 
@@ -171,11 +180,22 @@ void TMainForm::CloseWithoutQuestion() {
   QCoreApplication::exit();
 }
 
+void TMainForm::DisplayLost() {
+  if (const auto* prompt = findChild<TNamePrompt*>())
+    ScoreList.Add(prompt->Name().toStdString(), RunningScore().Value());
+  const QString file = QString::fromStdString(scoreLocation_.SaveTo.string());
+  try {
+    SaveScores();
+    TApplication::ReportError("the display is gone; the high scores are saved in " + file);
+  } catch (const std::exception& error) {
+    TApplication::ReportError(QString::fromStdString(error.what()));
+    TApplication::ReportError("the display is gone; the high scores could not be saved");
+  }
+}
+
 bool TMainForm::ConfirmQuit() {
-  TTimerControl::TDialog question(*timerControl_);
-  if (AskToQuit(this) != QMessageBox::Yes) return false;
-  question.KeepOff();
-  return true;
+  const TTimerControl::TDialog question(*timerControl_);
+  return AskToQuit(this) == QMessageBox::Yes;
 }
 
 void TMainForm::FormDestroy() {
@@ -184,12 +204,7 @@ void TMainForm::FormDestroy() {
   try {
     SaveScores();
   } catch (const std::exception& error) {
-    const QString message = QString::fromStdString(error.what());
-    // After a signal (a logout, say) no one may be there to close a box.
-    if (closingWithoutQuestion_)
-      TApplication::ReportError(message);
-    else
-      TApplication::ShowError(message);
+    ShowError(QString::fromStdString(error.what()));
     emit SaveFailed();
   }
 }

@@ -9,8 +9,8 @@
 #include "drawing/board_picture.h"
 #include "game/board.h"
 #include "game/deal.h"
-#include "scores/score_list.h"
-#include "scores/score_store.h"
+#include "scores/table/score_list.h"
+#include "scores/table/score_store.h"
 #include "ui/board_narration.h"
 #include "ui/click_sound.h"
 #include "ui/keyboard_position.h"
@@ -51,6 +51,11 @@ class TMainForm : public QWidget {
   // Closes the window at once, without the quit question, and ends every dialog that is open;
   // the table is saved as at any close.
   void CloseWithoutQuestion();
+
+  // The display went away and Qt ends the program once this returns; nothing here calls on the
+  // display. A name being typed goes in as at a signal, the table is saved, and the terminal
+  // is told where it is.
+  void DisplayLost();
 
   TBoard Board;
   TScoreList ScoreList;
@@ -120,8 +125,10 @@ class TMainForm : public QWidget {
   bool KeyboardStoneUnmarked(int col, int row) const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
+  void EnterScore();
 
   std::filesystem::path AppDir;
+  TScoreLocation scoreLocation_;
   TScoreStore scoreStore_;
   bool closingWithoutQuestion_ = false;
   std::optional<TTimerControl> timerControl_;

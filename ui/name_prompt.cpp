@@ -68,7 +68,13 @@ TNamePrompt::TNamePrompt(QWidget* parent) : QDialog(parent), edit_(new QLineEdit
 
 QString TNamePrompt::Name() const { return edit_->text(); }
 
+void TNamePrompt::done(int result) {
+  answered_ = true;
+  QDialog::done(result);
+}
+
 QString TNamePrompt::Ask(QWidget* parent) {
   TNamePrompt prompt(parent);
-  return prompt.exec() == QDialog::Accepted ? prompt.Name() : QString();
+  const bool accepted = prompt.exec() == QDialog::Accepted;
+  return accepted || !prompt.answered_ ? prompt.Name() : QString();
 }

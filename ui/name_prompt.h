@@ -16,9 +16,13 @@ class TNamePrompt : public QDialog {
 
   QString Name() const;
 
-  // The typed name if OK closed the prompt, otherwise the empty name.
+  // The typed name if OK closed the prompt or the prompt was ended from outside (the program
+  // closes on a signal); the empty name after Cancel, Escape or the close box.
   static QString Ask(QWidget* parent);
+
+  void done(int result) override;
 
  private:
   QLineEdit* edit_;
+  bool answered_ = false;  // the player closed the prompt
 };

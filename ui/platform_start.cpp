@@ -5,18 +5,14 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "ui/asked_display.h"
 
 namespace {
 
 TPlatformStart* active = nullptr;
-
-std::string Describe(const char* variable) {
-  const char* value = std::getenv(variable);
-  if (value == nullptr || *value == '\0') return std::string(variable) + " is not set";
-  return std::string(variable) + "=\"" + value + "\"";
-}
 
 void CopyAll(int from, int to) {
   char buffer[4096];
@@ -28,7 +24,8 @@ void CopyAll(int from, int to) {
 
 }  // namespace
 
-TPlatformStart::TPlatformStart() {
+TPlatformStart::TPlatformStart(int argc, char** argv)
+    : asked_(AskedDisplay(std::vector<std::string>(argv, argv + argc))) {
   std::fflush(stderr);
   // With descriptor 2 closed there is no terminal to keep quiet, and the hidden file would
   // take its number.
@@ -72,8 +69,7 @@ void TPlatformStart::OnMessage(QtMsgType type, const QMessageLogContext& context
     return;
   }
   active->RestoreStandardError();
-  std::fprintf(stderr, "bolvane: no display could be opened (%s, %s)\n",
-               Describe("DISPLAY").c_str(), Describe("WAYLAND_DISPLAY").c_str());
+  std::fprintf(stderr, "bolvane: no display could be opened (%s)\n", active->asked_.c_str());
   std::fflush(stderr);
   ::_exit(1);
 }

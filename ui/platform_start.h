@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QtGlobal>
+#include <string>
 
 // Keeps Qt's start of the display connection quiet until it is known to have worked. When no
 // display can be opened, Qt would print a page of advice about reinstalling and abort with a
-// core dump; instead the program ends with status 1 after one line that names DISPLAY and
-// WAYLAND_DISPLAY. What Qt printed on a start that worked is passed on by Finish. One object at
-// a time.
+// core dump; instead the program ends with status 1 after one line that names the platform and
+// display asked for (AskedDisplay). What Qt printed on a start that worked is passed on by
+// Finish. One object at a time.
 class TPlatformStart {
  public:
-  TPlatformStart();
+  // The program's arguments, before Qt takes its own out of them.
+  TPlatformStart(int argc, char** argv);
   ~TPlatformStart();
   TPlatformStart(const TPlatformStart&) = delete;
   TPlatformStart& operator=(const TPlatformStart&) = delete;
@@ -25,5 +27,6 @@ class TPlatformStart {
   // write there directly.
   int terminal_ = -1;
   int held_ = -1;
+  const std::string asked_;
   QtMessageHandler previous_ = nullptr;
 };

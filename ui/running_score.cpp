@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "scores/int_text.h"
+#include "scores/ini/number_text.h"
 
 int TRunningScore::Value() const {
   const std::string text = label_.text().toStdString();

@@ -6,20 +6,37 @@
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <ctime>
 
 namespace {
 
+constexpr std::int64_t NoSignalYet = -1;
+
 // Shared with the handler, so they must be lock-free.
 std::atomic<int> WriteFd{-1};
-std::atomic<bool> SignalSeen{false};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+std::atomic<std::int64_t> FirstSignalMs{NoSignalYet};  // on the monotonic clock
+static_assert(std::atomic<int>::is_always_lock_free &&
+              std::atomic<std::int64_t>::is_always_lock_free);
 
-// Only async-signal-safe calls in here.
+std::int64_t MonotonicMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// Only async-signal-safe calls in here (clock_gettime is one). The handled signals are blocked
+// while it runs, so it never runs inside itself.
 void HandleTermination(int number) {
-  if (SignalSeen.exchange(true)) ::_exit(128 + number);
   const int savedErrno = errno;
-  const char byte = 0;
-  [[maybe_unused]] const ssize_t written = ::write(WriteFd.load(), &byte, 1);
+  const std::int64_t now = MonotonicMs();
+  std::int64_t first = NoSignalYet;
+  if (FirstSignalMs.compare_exchange_strong(first, now)) {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(WriteFd.load(), &byte, 1);
+  } else if (now - first >= TTerminationSignals::PatienceMs) {
+    ::_exit(128 + number);
+  }
   errno = savedErrno;
 }
 
@@ -31,10 +48,10 @@ TTerminationSignals::TTerminationSignals() {
   readFd_ = fds[0];
   writeFd_ = fds[1];
   WriteFd = writeFd_;
-  SignalSeen = false;
+  FirstSignalMs = NoSignalYet;
   notifier_ = std::make_unique<QSocketNotifier>(readFd_, QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
-    char byte = 0;  // the only one ever written: the next signal ends the program
+    char byte = 0;  // the only one ever written
     [[maybe_unused]] const ssize_t count = ::read(readFd_, &byte, 1);
     emit Received();
   });

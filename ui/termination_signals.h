@@ -8,14 +8,17 @@
 class QSocketNotifier;
 
 // SIGTERM, SIGINT and SIGHUP, turned into Received by the event loop: the handler only writes a
-// byte to a pipe that the loop watches. A second of these signals ends the program at once,
-// in case the orderly close that the first one started hangs. One object at a time; without a
-// pipe the signals keep their default action.
+// byte to a pipe that the loop watches. The first of these signals asks for the orderly close;
+// those that follow within Patience ask for the same (a logout sends SIGTERM and SIGHUP at
+// once, a terminal may send SIGHUP twice) and are ignored. One after that ends the program at
+// once, in case the orderly close hangs. One object at a time; without a pipe the signals keep
+// their default action.
 class TTerminationSignals : public QObject {
   Q_OBJECT
 
  public:
   static constexpr std::array<int, 3> Handled{SIGTERM, SIGINT, SIGHUP};
+  static constexpr int PatienceMs = 5000;
 
   TTerminationSignals();
   ~TTerminationSignals() override;

@@ -4,10 +4,15 @@
 #include <exception>
 
 void TTimerControl::Activate() {
-  if (dialogs_ == 0) timer_.start();
+  if (dialogs_ == 0 && !closed_) timer_.start();
 }
 
 void TTimerControl::Deactivate() { timer_.stop(); }
+
+void TTimerControl::Close() {
+  closed_ = true;
+  timer_.stop();
+}
 
 TTimerControl::TDialog::TDialog(TTimerControl& control, TAfter after)
     : control_(control),
@@ -20,5 +25,5 @@ TTimerControl::TDialog::TDialog(TTimerControl& control, TAfter after)
 TTimerControl::TDialog::~TDialog() {
   --control_.dialogs_;
   const bool closedNormally = std::uncaught_exceptions() == exceptionsBefore_;
-  if (closedNormally && startAfter_ && !keepOff_) control_.Activate();
+  if (closedNormally && startAfter_) control_.Activate();
 }

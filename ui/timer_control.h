@@ -8,9 +8,14 @@ class TTimerControl {
  public:
   explicit TTimerControl(QTimer& timer) : timer_(timer) {}
 
-  // The window or the application gained activation; under a dialog the timer stays off.
+  // The window or the application gained activation; under a dialog, and once the window is
+  // closing, the timer stays off.
   void Activate();
   void Deactivate();
+
+  // The close went ahead: the window is going away, and the timer stays off from now on,
+  // whatever activation still comes to it.
+  void Close();
 
   // Off for as long as a modal dialog is up.
   class TDialog {
@@ -24,17 +29,14 @@ class TTimerControl {
     TDialog(const TDialog&) = delete;
     TDialog& operator=(const TDialog&) = delete;
 
-    // The close went ahead: the window is going away, the timer stays off.
-    void KeepOff() { keepOff_ = true; }
-
    private:
     TTimerControl& control_;
     const bool startAfter_;
     const int exceptionsBefore_;
-    bool keepOff_ = false;
   };
 
  private:
   QTimer& timer_;
   int dialogs_ = 0;
+  bool closed_ = false;
 };

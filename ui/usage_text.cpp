@@ -1,8 +1,8 @@
 #include "ui/usage_text.h"
 
 #include "drawing/tile_sheet.h"
-#include "scores/score_file.h"
-#include "scores/score_location.h"
+#include "scores/table/score_file.h"
+#include "scores/table/score_location.h"
 #include "ui/click_sound.h"
 
 namespace {

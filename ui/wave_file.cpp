@@ -49,8 +49,10 @@ std::optional<QAudioFormat> ReadFormat(const QByteArray& bytes, qsizetype at, qu
 std::optional<TWaveSound> ReadWaveFile(const std::filesystem::path& path) {
   QFile file;
   if (!OpenReadOnly(file, path)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+  // One byte more than allowed tells a file too large, whatever its kind.
+  const QByteArray bytes = file.read(MaxWaveFileBytes + 1);
+  if (bytes.size() > MaxWaveFileBytes || bytes.size() < 12 || !bytes.startsWith("RIFF") ||
+      bytes.mid(8, 4) != "WAVE")
     return std::nullopt;
 
   std::optional<QAudioFormat> format;

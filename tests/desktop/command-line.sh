@@ -132,22 +132,30 @@ for _ in $(seq 20); do
 done
 [ -n "$free_display" ] || fail "no free display number found"
 
+# The environment's assignments | the arguments | what the line names: the platform and the
+# display asked for.
 no_display=(
-  ""
-  "DISPLAY=$free_display"
-  "WAYLAND_DISPLAY=wayland-broken"
-  "WAYLAND_DISPLAY=wayland-broken XDG_RUNTIME_DIR="
-  "QT_QPA_PLATFORM=xcb"
-  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-broken"
+  "||DISPLAY is not set, WAYLAND_DISPLAY is not set"
+  "DISPLAY=$free_display||DISPLAY=\"$free_display\", WAYLAND_DISPLAY is not set"
+  "WAYLAND_DISPLAY=wayland-broken||DISPLAY is not set, WAYLAND_DISPLAY=\"wayland-broken\""
+  "WAYLAND_DISPLAY=wayland-broken XDG_RUNTIME_DIR=||DISPLAY is not set, WAYLAND_DISPLAY=\"wayland-broken\""
+  "QT_QPA_PLATFORM=xcb||QT_QPA_PLATFORM=\"xcb\", DISPLAY is not set"
+  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-broken||QT_QPA_PLATFORM=\"wayland\", WAYLAND_DISPLAY=\"wayland-broken\""
+  "DISPLAY=:0|-platform nosuch|-platform \"nosuch\""
+  "QT_QPA_PLATFORM=wayland|--platform xcb -display $free_display|-platform \"xcb\", -display \"$free_display\""
+  "DISPLAY=:0|-display $free_display|-display \"$free_display\", WAYLAND_DISPLAY is not set"
 )
 for case in "${no_display[@]}"; do
-  IFS=' ' read -r -a extra <<<"$case"
-  run
-  [ "$status" = 1 ] || fail "without a display ($case) the status is $status, not 1"
-  [ "$(lines "$work/err")" = 1 ] || fail "without a display ($case) stderr is not one line"
-  grep -qE '^bolvane: no display could be opened \(DISPLAY.*, WAYLAND_DISPLAY.*\)$' "$work/err" ||
-    fail "without a display ($case) the line does not name DISPLAY and WAYLAND_DISPLAY"
-  [ ! -s "$work/out" ] || fail "without a display ($case) something went to stdout"
+  IFS='|' read -r assignments arguments named <<<"$case"
+  IFS=' ' read -r -a extra <<<"$assignments"
+  IFS=' ' read -r -a arguments <<<"$arguments"
+  run "${arguments[@]}"
+  what="${assignments:-nothing set} ${arguments[*]}"
+  [ "$status" = 1 ] || fail "without a display ($what) the status is $status, not 1"
+  [ "$(lines "$work/err")" = 1 ] || fail "without a display ($what) stderr is not one line"
+  [ "$(cat "$work/err")" = "bolvane: no display could be opened ($named)" ] ||
+    fail "without a display ($what) the line does not name $named"
+  [ ! -s "$work/out" ] || fail "without a display ($what) something went to stdout"
 done
 extra=()
 cmp -s "$work/scores-before" "$game/Bolvane.ini" || fail "the score file was changed"

@@ -208,17 +208,17 @@ done
 written=$(find "$prefix" -newer "$work/before-the-games")
 [ -z "$written" ] || fail "the game wrote into its prefix: $written"
 
-# Two signals at once: the second ends the program before the first one's save.
+# Signals at the same instant, as a logout sends them, are one close.
 rm -rf "$home/data"
 start_game "$home" "$home/data"
 kill -s STOP "$game"
-kill -s INT "$game"
 kill -s TERM "$game"
+kill -s HUP "$game"
+kill -s INT "$game"
 kill -s CONT "$game"
 wait_for_game
-[ "$status" = $((128 + 2)) ] || [ "$status" = $((128 + 15)) ] ||
-  fail "a second signal ended the game with status $status"
-[ ! -e "$own" ] || fail "a second signal still saved"
+[ "$status" = 0 ] || fail "signals at once ended the game with status $status"
+expect_table "$own" "미리 정한 이름" 7777
 
 # Another player: as root, nobody, who owns this prefix and may write it; any other user who
 # runs the tests owns the prefix already, which loses its write permission instead. Either way

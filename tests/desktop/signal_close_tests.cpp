@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "tests/ui/main_form_fixture.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
@@ -35,7 +41,8 @@ class SignalCloseTest : public MainFormTest {
     Wire();
   }
 
-  // Fresh for every close: a second signal to the same object would end the test program.
+  // Fresh for every close: the same object takes a signal soon after the first as the same
+  // request, and one later on as the order to end the program.
   void Wire() {
     terminationSignals.reset();
     terminationSignals = std::make_unique<TTerminationSignals>();
@@ -43,12 +50,15 @@ class SignalCloseTest : public MainFormTest {
                      &TMainForm::CloseWithoutQuestion);
   }
 
-  // Runs `open` inside the application's event loop and raises `number` once a dialog is up;
-  // returns the dialog's class when the loop has ended, which it must without an answer.
-  std::string RaiseWhileADialogIsUp(int number, const std::function<void()>& open) {
+  // Runs `open` inside the application's event loop and, once a dialog is up, `meanwhile` on it
+  // and then raises `number`; returns the dialog's class when the loop has ended, which it
+  // must without an answer.
+  std::string RaiseWhileADialogIsUp(int number, const std::function<void()>& open,
+                                    const std::function<void(QWidget*)>& meanwhile = {}) {
     std::string dialog;
-    AnswerNextModal([&dialog, number](QWidget* modal) {
+    AnswerNextModal([&dialog, number, meanwhile](QWidget* modal) {
       dialog = modal->metaObject()->className();
+      if (meanwhile) meanwhile(modal);
       std::raise(number);
     });
     QTimer guard;
@@ -72,11 +82,7 @@ class SignalCloseTest : public MainFormTest {
     return failed;
   }
 
-  TScoreList SavedTable() const {
-    TScoreList saved;
-    LoadScores(saved, dir / ScoreFileName);
-    return saved;
-  }
+  TScoreList SavedTable() const { return LoadTable(dir / ScoreFileName); }
 
   std::unique_ptr<TTerminationSignals> terminationSignals;
 };
@@ -103,17 +109,23 @@ TEST_F(SignalCloseTest, EndsTheOpenDialogAndSavesTheTableAsItWas) {
   }
 }
 
-// The prompt ends as a cancel does: the score is entered with an empty name.
-TEST_F(SignalCloseTest, AtTheNamePromptKeepsTheScoreUnderAnEmptyName) {
-  SetBoard(kOnlyAPair);
-  PointAtCell(0, 9);
-  Tick();
-  Press();
-  EXPECT_EQ(RaiseWhileADialogIsUp(SIGTERM, [this] { Tick(); }), "TNamePrompt");
-  form.reset();
-  EXPECT_EQ(SavedTable().Cells[9].Name, "");
-  EXPECT_EQ(SavedTable().Cells[9].Score, 4 + 1000);
-  EXPECT_EQ(SavedTable().Cells[8].Name, "OBBRA");
+// The prompt ends as OK would: the score is entered with the name typed so far, the empty one
+// when nothing was typed.
+TEST_F(SignalCloseTest, AtTheNamePromptEntersTheNameTypedSoFar) {
+  for (const QString typed : {"홍길", ""}) {
+    SCOPED_TRACE(typed.toStdString());
+    fs::remove(dir / ScoreFileName);
+    Restart();
+    PressOnTheOnlyPair();
+    const auto type = [typed](QWidget* modal) { modal->findChild<QLineEdit*>()->insert(typed); };
+    EXPECT_EQ(RaiseWhileADialogIsUp(
+                  SIGTERM, [this] { Tick(); }, type),
+              "TNamePrompt");
+    form.reset();
+    EXPECT_EQ(SavedTable().Cells[9].Name, typed.toStdString());
+    EXPECT_EQ(SavedTable().Cells[9].Score, 4 + 1000);
+    EXPECT_EQ(SavedTable().Cells[8].Name, "OBBRA");
+  }
 }
 
 // A player who closed the game and left the failed save's message unanswered is logged out.
@@ -126,6 +138,26 @@ TEST_F(SignalCloseTest, EndsTheMessageOfAFailedSaveAtShutDown) {
   bool failed = false;
   EXPECT_EQ(RaiseWhileADialogIsUp(SIGTERM, [&] { failed = CloseForm(); }), "QMessageBox");
   EXPECT_TRUE(failed);
+}
+
+// A logout sends SIGTERM and SIGHUP at once, a terminal may send SIGHUP twice: one close. Only
+// a signal after the close has had a few seconds ends the program at once.
+TEST(TerminationSignals, SignalsSoonAfterTheFirstAreOneCloseALaterOneEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto raiseSignals = [] {
+    const TTerminationSignals handlers;
+    int received = 0;
+    QObject::connect(&handlers, &TTerminationSignals::Received, [&received] { ++received; });
+    for (const int number : {SIGTERM, SIGHUP, SIGHUP, SIGINT}) std::raise(number);
+    QTest::qWait(100);
+    if (received != 1) std::_Exit(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(TTerminationSignals::PatienceMs - 1000));
+    std::raise(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    std::raise(SIGINT);
+    std::_Exit(3);
+  };
+  EXPECT_EXIT(raiseSignals(), ::testing::ExitedWithCode(128 + SIGINT), "");
 }
 
 TEST(DesktopEntry, TheApplicationCarriesTheNameOfTheInstalledEntry) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "scores/ini_text.h"
-#include "scores/line_encoding.h"
-#include "scores/text_encoding.h"
+#include "scores/ini/encoding_vote.h"
+#include "scores/ini/ini_text.h"
+#include "scores/ini/text_encoding.h"
 
 // The encoding the lines of a file's bytes vote for, as reading decides it.
 inline TTextEncoding FileEncoding(std::string_view bytes) {

@@ -18,10 +18,11 @@
 #include <system_error>
 
 #include "ambiguous_name.h"
-#include "scores/ini_text.h"
-#include "scores/score_file.h"
-#include "scores/score_store.h"
-#include "scores/text_encoding.h"
+#include "scores/ini/ini_text.h"
+#include "scores/ini/text_encoding.h"
+#include "scores/table/score_file.h"
+#include "scores/table/score_store.h"
+#include "tests/support/score_file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -63,12 +64,6 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
   Require(out.good(), "the fuzz input could be written to its file");
 }
 
-TScoreList Load(const fs::path& file) {
-  TScoreList list;
-  LoadScores(list, file);
-  return list;
-}
-
 TScoreList AsSaved(TScoreList list) {
   for (TScoreCell& cell : list.Cells) cell.Name = TIniText::PrintableValue(cell.Name);
   return list;
@@ -86,7 +81,7 @@ void RequireSameTable(const TScoreList& loaded, const TScoreList& saved, const c
 // stayed as it was.
 void RequireLoadsBack(const fs::path& file, const TScoreList& saved, const TScoreList& read,
                       const char* rule) {
-  const TScoreList loaded = Load(file);
+  const TScoreList loaded = LoadTable(file);
   for (int k = 0; k < ScoreCount; ++k) {
     const std::string& name = loaded.Cells[k].Name;
     const std::string& written = saved.Cells[k].Name;
@@ -119,11 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TScoreList loaded;
   store.Load(loaded);
   for (const TScoreCell& cell : loaded.Cells) Require(IsValidUtf8(cell.Name), "names are UTF-8");
-  RequireSameTable(Load(link), loaded, "a link reads as the file it names");
+  RequireSameTable(LoadTable(link), loaded, "a link reads as the file it names");
 
   fs::remove(fresh);
-  SaveScores(loaded, fresh);
-  SaveScores(loaded, link);
+  SaveTable(loaded, fresh);
+  SaveTable(loaded, link);
   const TScoreList read = loaded;
   // A new best entry, so that the file is written (a save that changes nothing writes nothing).
   loaded.Add("fuzz", std::numeric_limits<std::int32_t>::max());

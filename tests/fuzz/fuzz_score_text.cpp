@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "ambiguous_name.h"
-#include "scores/ini_text.h"
-#include "scores/line_encoding.h"
-#include "scores/score_list.h"
-#include "scores/score_merge.h"
-#include "scores/score_text.h"
-#include "scores/text_encoding.h"
+#include "scores/ini/ini_text.h"
+#include "scores/ini/line_decoding.h"
+#include "scores/ini/number_text.h"
+#include "scores/ini/text_encoding.h"
+#include "scores/table/score_list.h"
+#include "scores/table/score_merge.h"
 
 namespace {
 

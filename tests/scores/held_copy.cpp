@@ -21,37 +21,37 @@ THeldCopy::THeldCopy(const std::filesystem::path& file, const std::string& name,
                      long patienceMs, long call) {
   const std::string scoreText = std::to_string(score);
   const std::string patienceText = std::to_string(patienceMs);
-  Pid = ::fork();
-  if (Pid == 0) {
+  pid_ = ::fork();
+  if (pid_ == 0) {
     if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) std::_Exit(CannotTrace);
     ::execl(BOLVANE_SAVE_COPY, BOLVANE_SAVE_COPY, file.c_str(), name.c_str(), scoreText.c_str(),
             patienceText.c_str(), nullptr);
     std::_Exit(127);
   }
-  if (Pid > 0) RunToCall(call);
+  if (pid_ > 0) RunToCall(call);
 }
 
 THeldCopy::~THeldCopy() {
-  if (Pid <= 0) return;
-  ::kill(Pid, SIGKILL);
-  ::waitpid(Pid, nullptr, 0);
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
 }
 
 // The first stop is at the exec; from there on, at the entry and exit of every system call.
 void THeldCopy::RunToCall(long call) {
   int status = 0;
-  if (::waitpid(Pid, &status, 0) != Pid || !WIFSTOPPED(status)) {
-    IsTraceable = !(WIFEXITED(status) && WEXITSTATUS(status) == CannotTrace);
-    Pid = -1;
+  if (::waitpid(pid_, &status, 0) != pid_ || !WIFSTOPPED(status)) {
+    traceable_ = !(WIFEXITED(status) && WEXITSTATUS(status) == CannotTrace);
+    pid_ = -1;
     return;
   }
-  ::ptrace(PTRACE_SETOPTIONS, Pid, nullptr, Data(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+  ::ptrace(PTRACE_SETOPTIONS, pid_, nullptr, Data(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
   int signal = 0;
   for (;;) {
-    if (::ptrace(PTRACE_SYSCALL, Pid, nullptr, Data(signal)) != 0) return;
-    if (::waitpid(Pid, &status, 0) != Pid) return;
+    if (::ptrace(PTRACE_SYSCALL, pid_, nullptr, Data(signal)) != 0) return;
+    if (::waitpid(pid_, &status, 0) != pid_) return;
     if (!WIFSTOPPED(status)) {
-      Pid = -1;  // it ended before the call
+      pid_ = -1;  // it ended before the call
       return;
     }
     signal = 0;
@@ -60,19 +60,19 @@ void THeldCopy::RunToCall(long call) {
       continue;
     }
     __ptrace_syscall_info info{};
-    ::ptrace(PTRACE_GET_SYSCALL_INFO, Pid, Data(sizeof info), &info);
+    ::ptrace(PTRACE_GET_SYSCALL_INFO, pid_, Data(sizeof info), &info);
     if (info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == static_cast<__uint64_t>(call)) {
-      Held = true;
+      held_ = true;
       return;
     }
   }
 }
 
 int THeldCopy::Resume() {
-  if (Pid <= 0) return -1;
-  ::ptrace(PTRACE_DETACH, Pid, nullptr, nullptr);
+  if (pid_ <= 0) return -1;
+  ::ptrace(PTRACE_DETACH, pid_, nullptr, nullptr);
   int status = 0;
-  ::waitpid(Pid, &status, 0);
-  Pid = -1;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
   return status;
 }

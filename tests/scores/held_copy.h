@@ -17,15 +17,15 @@ class THeldCopy {
   THeldCopy& operator=(const THeldCopy&) = delete;
 
   // False where the system lets no process be traced.
-  bool Traceable() const { return IsTraceable; }
-  bool IsHeld() const { return Held; }
+  bool Traceable() const { return traceable_; }
+  bool IsHeld() const { return held_; }
   // Lets it go on to its end; returns its wait status.
   int Resume();
 
  private:
   void RunToCall(long call);
 
-  pid_t Pid = -1;
-  bool IsTraceable = true;
-  bool Held = false;
+  pid_t pid_ = -1;
+  bool traceable_ = true;
+  bool held_ = false;
 };

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "scores/ini_text.h"
-#include "scores/text_encoding.h"
+#include "round_trip_values.h"
+#include "scores/ini/ini_text.h"
+#include "scores/ini/text_encoding.h"
 
 namespace {
 
@@ -164,6 +165,11 @@ TEST(IniText, NewTextUsesLineFeedsAndKeepsAByteOrderMark) {
   TIniText marked("\xEF\xBB\xBF[S]\nk=v\n");
   marked.WriteString("S", "k", "w");
   EXPECT_EQ(marked.Text(), "\xEF\xBB\xBF[S]\nk=w\n");
+
+  // A single line without an ending gives none to copy.
+  TIniText oneLine("; my scores");
+  oneLine.WriteString("ScoreName", "Name0", "x");
+  EXPECT_EQ(oneLine.Text(), "; my scores\n\n[ScoreName]\nName0=x\n");
 }
 
 TEST(IniText, ControlCharactersAreWrittenAsSpacesAndCannotAddLines) {
@@ -191,29 +197,10 @@ TEST(IniText, ControlCharactersAreWrittenAsSpacesAndCannotAddLines) {
   }
 }
 
-// Pieces of random values with what reading gives back for each.
-struct TPiece {
-  const char* Written;
-  const char* Read;
-};
-constexpr TPiece Pieces[] = {
-    {"a", "a"},  {"Z", "Z"},  {"7", "7"},   {" ", " "},    {"=", "="},    {";", ";"},
-    {"[", "["},  {"]", "]"},  {"\"", "\""}, {"'", "'"},    {"홍", "홍"},  {"漢", "漢"},
-    {"\t", " "}, {"\n", " "}, {"\r", " "},  {"\x01", " "}, {"\x7F", " "}, {"\u3000", "\u3000"},
-};
-
 TEST(IniText, EveryWrittenValueReadsBackUnchanged) {
   std::mt19937 random(20240611);
-  std::uniform_int_distribution<std::size_t> length(0, 12);
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(Pieces) - 1);
   for (int round = 0; round < 2000; ++round) {
-    std::string written;
-    std::string read;
-    for (std::size_t n = length(random); n > 0; --n) {
-      const TPiece& piece = Pieces[pick(random)];
-      written += piece.Written;
-      read += piece.Read;
-    }
+    const auto [written, read] = RandomRoundTrip(random, 12);
     TIniText ini("[S]\nbefore=1\nk=old\nafter=2\n");
     ini.WriteString("S", "k", written);
     ini.WriteString("S", "added", written);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "score_entries.h"
-#include "scores/write_error.h"
+#include "scores/files/write_error.h"
 
 inline constexpr uid_t Nobody = 65534;
 

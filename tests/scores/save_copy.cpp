@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "scores/score_store.h"
+#include "scores/table/score_store.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "scores/score_store.h"
+#include "scores/table/score_store.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

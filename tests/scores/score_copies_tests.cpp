@@ -21,9 +21,9 @@
 #include "held_copy.h"
 #include "save_checks.h"
 #include "score_files.h"
-#include "scores/descriptor.h"
-#include "scores/score_file.h"
-#include "scores/score_store.h"
+#include "scores/files/descriptor.h"
+#include "scores/table/score_file.h"
+#include "scores/table/score_store.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +72,7 @@ TEST(ScoreStore, OneCopyWritesItsTableAsItIsAndItsOwnEntriesNeverComeBackAsNew) 
 TEST(ScoreStore, EachCopyKeepsTheEntriesTheOtherSaved) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
-  SaveScores(ListOf(Table), file);
+  SaveTable(ListOf(Table), file);
   TTwoCopies copies({file, file, false});
 
   copies.mine.Add("mine", 650);
@@ -93,7 +93,7 @@ TEST(ScoreStore, CopiesThatStartedFromTheFileBesideTheProgramKeepEachOthersEntri
   const fs::path preset = folder / "app" / ScoreFileName;
   const TScoreLocation location{preset, folder / "data" / "bolvane" / ScoreFileName, true};
   fs::create_directories(preset.parent_path());
-  SaveScores(ListOf(Table), preset);
+  SaveTable(ListOf(Table), preset);
   TTwoCopies copies(location);
   copies.mine.Add("mine", 650);
   copies.theirs.Add("theirs", 550);
@@ -118,7 +118,11 @@ TEST(ScoreStore, OnlyASaveWhoseTableDidNotReachTheFileFails) {
 
   EXPECT_EQ(copies.second.Save(copies.theirs), std::nullopt);
   EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt) << "what it lacked is in the file";
-  EXPECT_EQ(EntriesOf(copies.mine), Load(file));
+  const TEntries both = {{"mine", 6000},   {"theirs", 5500},  {"Orimdal", 5000}, {"Varnip", 4000},
+                         {"Telquo", 3000}, {"Morsket", 2000}, {"Pindral", 1500}, {"Quasker", 1400},
+                         {"lubrow", 1300}, {"KRAVUNI", 1200}};
+  EXPECT_EQ(Load(file), both);
+  EXPECT_EQ(EntriesOf(copies.mine), both);
   copies.mine.Add("new", 7000);
   ExpectSaveFails([&] { copies.first.Save(copies.mine); }, file);
   EXPECT_EQ(ReadBytes(file), before);
@@ -167,7 +171,7 @@ std::pair<std::string, std::string> SaveAtOnce(TTwoCopies& copies, TScoreList& e
 TEST(ScoreCopies, CopiesThatFindTheFolderLockedTooLongSaveAtOnceAndLoseNoEntry) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
-  SaveScores(ListOf(Table), file);
+  SaveTable(ListOf(Table), file);
   // As another process holds it: flock locks belong to open files, not to processes.
   const TDescriptor held(::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_EQ(::flock(held.Get(), LOCK_EX), 0);
@@ -193,7 +197,7 @@ TEST(ScoreCopies, CopiesThatCannotLockTheFolderSaveAtOnceAndLoseNoEntry) {
   EXPECT_EXIT(
       {
         BecomePlayer();
-        SaveScores(ListOf(Table), file);
+        SaveTable(ListOf(Table), file);
         fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::owner_exec);
         TTwoCopies copies({file, file, false}, Patience);
         TScoreList expected = ListOf(Table);
@@ -226,7 +230,7 @@ TEST(ScoreCopies, ACopyHeldInsideItsSaveWhileTwoOthersSaveLosesNoEntryWhenItGoes
     SCOPED_TRACE(c.Case);
     const TTempFolder folder;
     const fs::path file = folder / ScoreFileName;
-    SaveScores(ListOf(Table), file);
+    SaveTable(ListOf(Table), file);
     THeldCopy held(file, "held", 750, Patience.count(), c.Call);
     if (!held.Traceable()) GTEST_SKIP() << "this system lets no process be traced";
     ASSERT_TRUE(held.IsHeld()) << "the copy ended before the call";

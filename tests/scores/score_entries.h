@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "scores/score_list.h"
+#include "scores/table/score_list.h"
 
 // A table as plain (name, score) pairs, so a failing comparison prints every entry.
 using TEntries = std::vector<std::pair<std::string, std::int32_t>>;

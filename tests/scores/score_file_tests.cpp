@@ -13,11 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "round_trip_values.h"
+#include "save_checks.h"
 #include "score_entries.h"
 #include "score_files.h"
-#include "scores/ini_file.h"
-#include "scores/score_file.h"
-#include "scores/write_error.h"
+#include "scores/files/write_error.h"
+#include "scores/table/score_file.h"
 
 namespace fs = std::filesystem;
 
@@ -25,15 +26,13 @@ namespace {
 
 TEST(ScoreFile, NoFileGivesTheDefaultTable) {
   const TTempFolder folder;
-  TScoreList list = ListOf(TEntries(10, {"junk", -1}));
-  LoadScores(list, folder / ScoreFileName);
-  EXPECT_EQ(EntriesOf(list), DefaultTable);
+  EXPECT_EQ(Load(folder / ScoreFileName), DefaultTable);
 }
 
 TEST(ScoreFile, SavingWithoutAFileCreatesItWithAllTwentyKeys) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
-  SaveScores(ListOf(DefaultTable), file);
+  SaveTable(ListOf(DefaultTable), file);
   EXPECT_EQ(ReadBytes(file),
             "[ScoreName]\nName0=Orimdal\nName1=Varnip\nName2=Telquo\nName3=Morsket\n"
             "Name4=Pindral\nName5=Quasker\nName6=lubrow\nName7=KRAVUNI\nName8=OBBRA\n"
@@ -85,10 +84,10 @@ TEST(ScoreFile, AnOutOfOrderTableIsUsedAndWrittenBackAsItIs) {
   const fs::path file = folder / ScoreFileName;
   const TEntries table = {{"a", 10},  {"b", 5000}, {"c", -3}, {"d", 4000}, {"e", 3000},
                           {"f", 900}, {"g", 2000}, {"h", 0},  {"i", 1},    {"j", 6000}};
-  SaveScores(ListOf(table), file);
+  SaveTable(ListOf(table), file);
   const TEntries loaded = Load(file);
   EXPECT_EQ(loaded, table);
-  SaveScores(ListOf(loaded), file);
+  SaveTable(ListOf(loaded), file);
   EXPECT_EQ(Load(file), table);
 }
 
@@ -109,7 +108,7 @@ TEST(ScoreFile, SavingKeepsForeignSectionsCommentsOrderAndCrLf) {
   TScoreList list = ListOf(DefaultTable);
   list.Cells[0].Score = 9999;
   list.Cells[9].Name = "new";
-  SaveScores(list, file);
+  SaveTable(list, file);
   EXPECT_EQ(ReadBytes(file),
             "; kept comment\r\n"
             "[Window]\r\n"
@@ -132,7 +131,7 @@ TEST(ScoreFile, SavingKeepsTheFilesPermissionBits) {
   const fs::path file = folder / ScoreFileName;
   WriteBytes(file, "");
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  SaveScores(ListOf(DefaultTable), file);
+  SaveTable(ListOf(DefaultTable), file);
   EXPECT_EQ(fs::status(file).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -148,28 +147,15 @@ TEST(ScoreFile, ANameASaveDoesNotChangeKeepsItsControlCharacters) {
     TEntries table = Load(file);
     ASSERT_EQ(table[0].first, name);
     table[1].first = "x\tnew";
-    SaveScores(ListOf(table), file);
+    SaveTable(ListOf(table), file);
     EXPECT_TRUE(ReadBytes(file).starts_with("[ScoreName]\nName0=" + name + "\nName1=x new\n"));
     table[1].first = "x new";
     EXPECT_EQ(Load(file), table);
   }
 }
 
-// Pieces of random names with what loading gives back for each.
-struct TPiece {
-  const char* Written;
-  const char* Read;
-};
-constexpr TPiece Pieces[] = {
-    {"a", "a"},  {"Q", "Q"},  {"-", "-"},   {" ", " "},    {"=", "="},   {";", ";"},
-    {"[", "["},  {"]", "]"},  {"\"", "\""}, {"'", "'"},    {"홍", "홍"}, {"길동", "길동"},
-    {"\t", " "}, {"\n", " "}, {"\r", " "},  {"\x02", " "},
-};
-
 TEST(ScoreFile, EverySavedNameAndScoreLoadsBackUnchanged) {
   std::mt19937 random(7211);
-  std::uniform_int_distribution<std::size_t> length(0, 10);
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(Pieces) - 1);
   std::uniform_int_distribution<std::int32_t> score(std::numeric_limits<std::int32_t>::min(),
                                                     std::numeric_limits<std::int32_t>::max());
   const TTempFolder folder;
@@ -178,28 +164,13 @@ TEST(ScoreFile, EverySavedNameAndScoreLoadsBackUnchanged) {
     TEntries saved;
     TEntries expected;
     for (int k = 0; k < ScoreCount; ++k) {
-      std::string written;
-      std::string read;
-      for (std::size_t n = length(random); n > 0; --n) {
-        const TPiece& piece = Pieces[pick(random)];
-        written += piece.Written;
-        read += piece.Read;
-      }
+      const auto [written, read] = RandomRoundTrip(random, 10);
       const std::int32_t value = score(random);
       saved.emplace_back(written, value);
       expected.emplace_back(read, value);
     }
-    SaveScores(ListOf(saved), file);
+    SaveTable(ListOf(saved), file);
     ASSERT_EQ(Load(file), expected) << "round " << round;
-  }
-}
-
-void ExpectSaveFails(const fs::path& file) {
-  try {
-    SaveScores(ListOf(DefaultTable), file);
-    ADD_FAILURE() << "saving to " << file << " succeeded";
-  } catch (const TWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
   }
 }
 
@@ -239,7 +210,7 @@ TEST(ScoreFile, AFailedSaveReportsThePathAndChangesNothing) {
     const TTempFolder folder;
     const fs::path file = c.Setup(folder);
     const auto before = folder.Snapshot();
-    ExpectSaveFails(file);
+    ExpectSaveFails([&] { SaveTable(ListOf(DefaultTable), file); }, file);
     EXPECT_EQ(folder.Snapshot(), before);
   }
 }
@@ -254,22 +225,22 @@ TEST(ScoreFile, WhatCannotBeReadLoadsAsDefaults) {
 // Makes writes past `bytes` fail with EFBIG, as on a full disk; root is bound by it too.
 class TFileSizeLimit {
  public:
-  explicit TFileSizeLimit(rlim_t bytes) : OldHandler(::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &Old);
-    rlimit limited = Old;
+  explicit TFileSizeLimit(rlim_t bytes) : oldHandler_(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
     limited.rlim_cur = bytes;
     ::setrlimit(RLIMIT_FSIZE, &limited);
   }
   ~TFileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &Old);
-    ::signal(SIGXFSZ, OldHandler);
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
   }
   TFileSizeLimit(const TFileSizeLimit&) = delete;
   TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
  private:
-  sighandler_t OldHandler;
-  rlimit Old{};
+  sighandler_t oldHandler_;
+  rlimit old_{};
 };
 
 TEST(ScoreFile, ASaveThatRunsOutOfSpaceChangesNothing) {
@@ -279,7 +250,7 @@ TEST(ScoreFile, ASaveThatRunsOutOfSpaceChangesNothing) {
   const auto before = folder.Snapshot();
   {
     const TFileSizeLimit limit(OldContent.size());
-    ExpectSaveFails(file);
+    ExpectSaveFails([&] { SaveTable(ListOf(DefaultTable), file); }, file);
   }
   EXPECT_EQ(folder.Snapshot(), before);
 }
@@ -290,18 +261,15 @@ TEST(ScoreFile, AnExistingFileThatCannotBeReadIsNeverReplaced) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
   WriteBytes(file, OldContent);
-  constexpr uid_t Nobody = 65534;
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(folder.Path().c_str(), Nobody, Nobody), 0);
-    ASSERT_EQ(::chown(file.c_str(), Nobody, Nobody), 0);
-  }
+  GiveToPlayer(folder.Path());
+  GiveToPlayer(file);
   fs::permissions(file, fs::perms::owner_write);
   EXPECT_EXIT(
       {
-        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) std::_Exit(2);
+        BecomePlayer();
         if (Load(file) != DefaultTable) std::_Exit(3);
         try {
-          SaveScores(ListOf(DefaultTable), file);
+          SaveTable(ListOf(DefaultTable), file);
         } catch (const TWriteError& error) {
           std::_Exit(std::string(error.what()) == "Unable to write to " + file.string() ? 0 : 4);
         }

@@ -8,7 +8,7 @@
 
 #include "score_entries.h"
 #include "score_files.h"
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEntries TableWith(const std::map<int, std::pair<std::string, std::int32_t>>& en
 void SaveWithNames(const std::filesystem::path& file, TEntries table,
                    const std::map<int, std::string>& names) {
   for (const auto& [k, name] : names) table[k].first = name;
-  SaveScores(ListOf(table), file);
+  SaveTable(ListOf(table), file);
 }
 
 TEST(ScoreFileText, FilesKeepTheirBytesAndTheirEncodingThroughLoadAndSave) {
@@ -155,7 +155,7 @@ TEST(ScoreFileText, ASaveThatTurnsTheFileToCp949KeepsWhatItsNamesRead) {
   WriteBytes(file, comment + "[ScoreName]\nName0=\xD0\xB0\n[Score]\nScore0=끝\n");
   const TEntries loaded = TableWith({{0, {"а", 5000}}});
   ASSERT_EQ(Load(file), loaded);
-  SaveScores(ListOf(loaded), file);
+  SaveTable(ListOf(loaded), file);
   EXPECT_EQ(ReadBytes(file), comment + "[ScoreName]\nName0=\xAC\xD1\n" + Names(1, "\n") +
                                  "[Score]\nScore0=5000\n" + Scores(1, "\n"));
   EXPECT_EQ(Load(file), loaded);

@@ -3,12 +3,8 @@
 #include <filesystem>
 
 #include "score_entries.h"
-#include "scores/score_file.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/score_file_io.h"
 #include "tests/support/temp_folder.h"
 
-inline TEntries Load(const std::filesystem::path& file) {
-  TScoreList list;
-  LoadScores(list, file);
-  return EntriesOf(list);
-}
+inline TEntries Load(const std::filesystem::path& file) { return EntriesOf(LoadTable(file)); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "score_entries.h"
-#include "scores/score_list.h"
+#include "scores/table/score_list.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "scores/score_file.h"
-#include "scores/score_location.h"
-#include "scores/score_store.h"
-#include "scores/write_error.h"
+#include "save_checks.h"
+#include "scores/table/score_file.h"
+#include "scores/table/score_location.h"
+#include "scores/table/score_store.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,29 +21,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
-
 // Sets or removes an environment variable for the life of the object.
 class TScopedVariable {
  public:
-  TScopedVariable(const char* name, std::optional<std::string> value) : Name(name) {
-    if (const char* old = std::getenv(name)) Old = old;
+  TScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
     Set(value);
   }
-  ~TScopedVariable() { Set(Old); }
+  ~TScopedVariable() { Set(old_); }
   TScopedVariable(const TScopedVariable&) = delete;
   TScopedVariable& operator=(const TScopedVariable&) = delete;
 
  private:
   void Set(const std::optional<std::string>& value) {
     if (value)
-      ::setenv(Name, value->c_str(), 1);
+      ::setenv(name_, value->c_str(), 1);
     else
-      ::unsetenv(Name);
+      ::unsetenv(name_);
   }
 
-  const char* Name;
-  std::optional<std::string> Old;
+  const char* name_;
+  std::optional<std::string> old_;
 };
 
 TEST(ScoreLocation, TheDataHomeFollowsTheXdgRules) {
@@ -108,18 +106,10 @@ TEST(ScoreLocation, AnInstalledProgramAlwaysUsesTheDataHome) {
   EXPECT_EQ(FindScoreLocation(appDir, dataDir).ReadFrom, own);
 }
 
-// Ends a death-test child, naming the first check that failed.
-void Require(bool holds, const char* check) {
-  if (holds) return;
-  std::fprintf(stderr, "failed: %s\n", check);
-  std::_Exit(1);
-}
-
 // The child's part: as an unprivileged user, the first save goes to the data home with the
 // preset as its starting table, and the next start reads the player's own file.
-[[noreturn]] void CheckTheDataHomeIsUsed(const fs::path& appDir, const fs::path& dataHome,
-                                         bool becomeNobody) {
-  if (becomeNobody) Require(::setgid(Nobody) == 0 && ::setuid(Nobody) == 0, "becoming nobody");
+[[noreturn]] void CheckTheDataHomeIsUsed(const fs::path& appDir, const fs::path& dataHome) {
+  BecomePlayer();
   ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
   Require(::access(appDir.c_str(), W_OK) != 0, "the program folder is unwritable");
   const fs::path own = dataHome / "bolvane" / ScoreFileName;
@@ -166,12 +156,9 @@ TEST(ScoreLocation, AnUnwritableProgramFolderSendsTheScoresToTheDataHome) {
   fs::permissions(appDir, traversable);
   fs::permissions(appDir / ScoreFileName,
                   perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
-  const bool root = ::geteuid() == 0;
-  if (root)
-    ASSERT_EQ(::chown(home.c_str(), Nobody, Nobody), 0);
-  else
-    fs::permissions(appDir, perms::owner_write, fs::perm_options::remove);
-  EXPECT_EXIT(CheckTheDataHomeIsUsed(appDir, home / "data", root), testing::ExitedWithCode(0), "");
+  GiveToPlayer(home);
+  if (::geteuid() != 0) fs::permissions(appDir, perms::owner_write, fs::perm_options::remove);
+  EXPECT_EXIT(CheckTheDataHomeIsUsed(appDir, home / "data"), testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(appDir / ScoreFileName), preset);
   fs::permissions(appDir, perms::owner_write, fs::perm_options::add);
 }
@@ -180,13 +167,8 @@ TEST(ScoreLocation, AFolderThatCannotBeMadeNamesTheFullPath) {
   const TTempFolder folder;
   WriteBytes(folder / "plain", "");
   const fs::path file = folder / "plain" / "bolvane" / ScoreFileName;
-  try {
-    TScoreList list;
-    TScoreStore(TScoreLocation{file, file, true}).Save(list);
-    ADD_FAILURE() << "saved below a plain file";
-  } catch (const TWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
-  }
+  TScoreList list;
+  ExpectSaveFails([&] { TScoreStore(TScoreLocation{file, file, true}).Save(list); }, file);
   EXPECT_EQ(ReadBytes(folder / "plain"), "");
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "score_entries.h"
-#include "scores/score_merge.h"
+#include "scores/table/score_merge.h"
 
 namespace {
 
@@ -40,6 +40,14 @@ TEST(ScoreMerge, AnEntryEqualToOneOfMineStillCountsWhenTheBaseLacksIt) {
   const TEntries expected = {{"a", 5000}, {"x", 4500}, {"x", 4500}, {"b", 4000}, {"c", 3000},
                              {"d", 2000}, {"e", 1500}, {"f", 1400}, {"g", 1300}, {"h", 1200}};
   EXPECT_EQ(Merged(mine, now), expected);
+}
+
+TEST(ScoreMerge, AnEntryWithTheScoreOfOneInTheBaseUnderAnotherNameIsNew) {
+  TEntries now = Loaded;
+  now[2] = {"other", 3000};
+  const TEntries expected = {{"a", 5000}, {"b", 4000}, {"c", 3000}, {"other", 3000}, {"d", 2000},
+                             {"e", 1500}, {"f", 1400}, {"g", 1300}, {"h", 1200},     {"i", 1100}};
+  EXPECT_EQ(Merged(Loaded, now), expected);
 }
 
 TEST(ScoreMerge, ADuplicateInTheFileCountsOnceAgainstOneInTheBase) {

@@ -21,11 +21,11 @@
 
 #include "save_checks.h"
 #include "score_files.h"
-#include "scores/descriptor.h"
-#include "scores/score_file.h"
-#include "scores/score_store.h"
-#include "scores/whole_file.h"
-#include "scores/write_error.h"
+#include "scores/files/descriptor.h"
+#include "scores/files/whole_file.h"
+#include "scores/files/write_error.h"
+#include "scores/table/score_file.h"
+#include "scores/table/score_store.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +66,7 @@ TEST(ScoreSave, AHugeFileIsNotReadAtAll) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Load(file), DefaultTable);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-  ExpectSaveFails([&] { SaveScores(ListOf(Table), file); }, file);
+  ExpectSaveFails([&] { SaveTable(ListOf(Table), file); }, file);
   EXPECT_EQ(fs::file_size(file), std::uintmax_t{1} << 30);
   EXPECT_TRUE(TempFilesIn(folder.Path()).empty());
 }
@@ -87,7 +87,7 @@ TEST(ScoreSave, ASaveNeverWritesAFileTooLargeToReadBackButLeavesTheOldOne) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
   WriteBytes(file, CommentOfSize(100));
-  SaveScores(ListOf(Table), file);
+  SaveTable(ListOf(Table), file);
   const std::size_t growth = fs::file_size(file) - 100;  // what saving the table adds
   const struct {
     std::size_t Size;
@@ -102,13 +102,13 @@ TEST(ScoreSave, ASaveNeverWritesAFileTooLargeToReadBackButLeavesTheOldOne) {
     SCOPED_TRACE(c.Size);
     WriteBytes(file, CommentOfSize(c.Size));
     if (c.Fits) {
-      SaveScores(ListOf(Table), file);
+      SaveTable(ListOf(Table), file);
       EXPECT_EQ(fs::file_size(file), MaxFileSize);
       EXPECT_EQ(Load(file), Table);
       continue;
     }
     const auto before = folder.Snapshot();
-    ExpectSaveFails([&] { SaveScores(ListOf(Table), file); }, file);
+    ExpectSaveFails([&] { SaveTable(ListOf(Table), file); }, file);
     ExpectSaveFails([&] { SaveAnEntry(file); }, file);
     EXPECT_EQ(folder.Snapshot(), before);
   }
@@ -156,7 +156,7 @@ TEST(ScoreSave, ALinkStaysALinkAndTheFileItNamesHoldsTheTable) {
     const fs::path linkText = fs::read_symlink(link);
     const bool existed = fs::exists(target);
 
-    SaveScores(ListOf(Table), link);
+    SaveTable(ListOf(Table), link);
     ASSERT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), linkText);
     EXPECT_EQ(Load(target), Table);
@@ -187,7 +187,7 @@ TEST(ScoreSave, ALinkThatLeadsNowhereFailsAndStays) {
     const TTempFolder folder;
     c.Setup(folder);
     const auto before = folder.Snapshot();
-    ExpectSaveFails([&] { SaveScores(ListOf(Table), folder / ScoreFileName); },
+    ExpectSaveFails([&] { SaveTable(ListOf(Table), folder / ScoreFileName); },
                     folder / ScoreFileName);
     EXPECT_EQ(folder.Snapshot(), before);
   }
@@ -213,12 +213,12 @@ TEST(ScoreSave, AFileThePlayerMayNotWriteIsNotReplacedEvenWhereTheFolderAllows) 
       {
         BecomePlayer();
         try {
-          SaveScores(ListOf(Table), locked);
+          SaveTable(ListOf(Table), locked);
           std::_Exit(3);
         } catch (const TWriteError& error) {
           if (std::string(error.what()) != "Unable to write to " + locked.string()) std::_Exit(4);
         }
-        SaveScores(ListOf(Table), open);  // what the permissions allow still works
+        SaveTable(ListOf(Table), open);  // what the permissions allow still works
         std::_Exit(Load(open) == Table ? 0 : 5);
       },
       testing::ExitedWithCode(0), "");
@@ -250,7 +250,7 @@ TEST(ScoreSave, AReplacedFileKeepsItsOwnerGroupAndPermissionBits) {
     SCOPED_TRACE(c.Case);
     const TTempFolder folder;
     const fs::path file = folder / ScoreFileName;
-    SaveScores(ListOf(Table), file);
+    SaveTable(ListOf(Table), file);
     ASSERT_EQ(::chown(file.c_str(), c.Owner, c.Group), 0);
     ASSERT_EQ(::chmod(file.c_str(), c.Mode), 0);
     if (c.ByPlayer) {
@@ -279,23 +279,26 @@ TEST(ScoreSave, WhatAKilledSaveLeftIsClearedButNotTheFileOfASaveInProgress) {
   const fs::path file = folder / ScoreFileName;
   const fs::path abandoned = folder / ".Bolvane.ini.123456.tmp";
   const fs::path inProgress = folder / ".Bolvane.ini.777.tmp";
-  const fs::path players = folder / ".Bolvane.ini.notes.tmp";  // the player's own
+  // The player's own: no number where a save puts one.
+  const fs::path players = folder / ".Bolvane.ini.notes.tmp";
+  const fs::path playersEmpty = folder / ".Bolvane.ini..tmp";
   const fs::path unrelated = folder / ".Bolvane.ini.bak";
-  for (const fs::path& path : {abandoned, inProgress, players, unrelated})
+  for (const fs::path& path : {abandoned, inProgress, players, playersEmpty, unrelated})
     WriteBytes(path, "partial");
   // Another copy's save holds its temporary file locked while it writes.
   const TDescriptor held(::open(inProgress.c_str(), O_RDONLY | O_CLOEXEC));
   ASSERT_EQ(::flock(held.Get(), LOCK_EX), 0);
 
-  SaveScores(ListOf(Table), file);
+  SaveTable(ListOf(Table), file);
   EXPECT_FALSE(fs::exists(abandoned));
   EXPECT_TRUE(fs::exists(inProgress));
   EXPECT_TRUE(fs::exists(players));
+  EXPECT_TRUE(fs::exists(playersEmpty));
   EXPECT_TRUE(fs::exists(unrelated));
   EXPECT_EQ(Load(file), Table);
 
   ::flock(held.Get(), LOCK_UN);
-  SaveScores(ListOf(Table), file);
+  SaveAnEntry(file);  // a save that writes: one that changes nothing clears nothing either
   EXPECT_FALSE(fs::exists(inProgress));
   EXPECT_TRUE(fs::exists(unrelated));
 }
@@ -326,7 +329,7 @@ TEST(ScoreSave, AKilledSaveLeavesAWholeTableAndNoPileOfTemporaryFiles) {
     const std::string round = std::to_string(loaded[0].second);
     ASSERT_EQ(loaded, TEntries(10, {"round " + round, loaded[0].second})) << "after kill " << kill;
   }
-  SaveScores(ListOf(Table), file);
+  SaveTable(ListOf(Table), file);
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder.Path()), {}),
             std::vector<fs::path>{file});
 }

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "drawing/tile_sheet.h"
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
 #include "tests/support/file_bytes.h"
 
 const QByteArray TAppFolder::ScoreFileBytes =

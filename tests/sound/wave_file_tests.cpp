@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QtEndian>
 #include <filesystem>
 #include <string>
@@ -76,6 +77,8 @@ std::vector<TWaveCase> Cases() {
       {"no data", Riff(pcm16), false},
       {"not RIFF", "RIFX" + Riff(pcm16).mid(4), false},
       {"empty", QByteArray(), false},
+      {"larger than 1 MiB",
+       Riff(pcm16 + Chunk("data", QByteArray(MaxWaveFileBytes, '\0'), MaxWaveFileBytes)), false},
   };
 }
 
@@ -95,6 +98,25 @@ TEST(WaveFile, ReadsPcmAndRefusesWhatItCannotPlay) {
     EXPECT_EQ(sound->Samples, Samples.left(wave.SampleBytes));
   }
   EXPECT_FALSE(ReadWaveFile(folder / "missing.wav"));
+}
+
+// Not read at all, however large: a sparse file of 3 GB takes no time.
+TEST(WaveFile, AClickFileTooLargeIsNotReadAndTheTerminalIsTold) {
+  const TTempFolder folder;
+  const std::filesystem::path file = folder / ClickSoundFileName;
+  WriteBytes(file, "");
+  std::filesystem::resize_file(file, 3'000'000'000);
+  QElapsedTimer took;
+  took.start();
+  testing::internal::CaptureStderr();
+  {
+    TClickSound sound(file);
+    sound.Play();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "bolvane: " + file.string() +
+                " was not read (it is larger than 1 MiB); the game is silent\n");
+  EXPECT_LT(took.elapsed(), 1000);
 }
 
 TEST(WaveFile, ReadsTheGamesOwnClick) {

@@ -9,8 +9,9 @@
 #include <QToolButton>
 
 #include "main_form_fixture.h"
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/score_file_io.h"
 #include "ui/about_box.h"
 #include "ui/name_prompt.h"
 
@@ -61,8 +62,7 @@ TEST_F(MainFormTest, TheAboutBoxStopsTheTimerAndClosesWithEnter) {
 TEST_F(MainFormTest, ShutDownSavesTheTable) {
   form->ScoreList.Cells[0] = {"새 이름", 9999};
   form.reset();
-  TScoreList loaded;
-  LoadScores(loaded, dir / "Bolvane.ini");
+  const TScoreList loaded = LoadTable(dir / "Bolvane.ini");
   EXPECT_EQ(loaded.Cells[0].Name, "새 이름");
   EXPECT_EQ(loaded.Cells[0].Score, 9999);
   EXPECT_EQ(loaded.Cells[1].Name, "Varnip");
@@ -81,6 +81,51 @@ TEST_F(MainFormTest, AFailedSaveAtShutDownNamesTheFile) {
   form.reset();
   EXPECT_EQ(message,
             QString::fromStdString("Unable to write to " + (dir / "Bolvane.ini").string()));
+}
+
+// The name is on disk as soon as it is entered. When that save fails, the message names the
+// file and play goes on; the save at shut-down tries again.
+TEST_F(MainFormTest, AnEnteredScoreIsSavedAtOnceAndAFailureThereLetsPlayGoOn) {
+  const fs::path file = dir / "Bolvane.ini";
+  const auto enterName = [this](const QString& name) {
+    AnswerNextModal([name](QWidget* modal) {
+      modal->findChild<QLineEdit*>()->setText(name);
+      QTest::keyClick(modal, Qt::Key_Return);
+    });
+  };
+  const auto saved = [&file] { return LoadTable(file); };
+  form->Timer->start();
+  PressOnTheOnlyPair();
+  enterName("바로");
+  Tick();
+  EXPECT_EQ(saved().Cells[9].Name, "바로");
+  EXPECT_EQ(saved().Cells[9].Score, 1004);
+
+  form.reset();
+  fs::remove(file);
+  fs::create_directory(file);  // a folder is never replaced by the score file
+  StartForm();
+  form->Timer->start();
+  PressOnTheOnlyPair();
+  enterName("다음");
+  QString message;
+  QTimer errorWatch;  // the prompt's watch is gone by the time the error box comes
+  QObject::connect(&errorWatch, &QTimer::timeout, [&message] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      message = box->text();
+      box->close();
+    }
+  });
+  errorWatch.start(10);
+  Tick();
+  EXPECT_EQ(message, QString::fromStdString("Unable to write to " + file.string()));
+  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_TRUE(form->Timer->isActive());
+  EXPECT_EQ(form->ScoreList.Cells[9].Name, "다음");
+
+  fs::remove(file);
+  form.reset();
+  EXPECT_EQ(saved().Cells[9].Name, "다음");
 }
 
 TEST_F(MainFormTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {

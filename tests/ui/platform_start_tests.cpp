@@ -53,7 +53,9 @@ TEST(PlatformStart, PassesOnWhatWasPrintedDuringAStartThatWorked) {
   messages.clear();
   const QtMessageHandler previous = qInstallMessageHandler(Collect);
   {
-    TPlatformStart start;
+    char program[] = "bolvane";
+    char* argv[] = {program, nullptr};
+    TPlatformStart start(1, argv);
     constexpr char Written[] = "written below Qt\n";
     ASSERT_EQ(::write(STDERR_FILENO, Written, sizeof Written - 1), sizeof Written - 1);
     qWarning("a warning from Qt");

@@ -46,6 +46,19 @@ TEST_F(MainFormTest, TheTimerFollowsTheActivationOfTheWindowAndOfTheApplication)
   }
 }
 
+// Yes to the quit question: the window is going, and an activation that still comes to it (the
+// desktop hands it back the focus the question had) runs no tick.
+TEST_F(MainFormTest, OnceTheCloseWentAheadNoActivationStartsTheTimer) {
+  form->Timer->start();
+  AnswerNextModal(
+      [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+  form->ExitBtn->click();
+  ASSERT_FALSE(form->isVisible());
+  SwitchWindowActivation(*form, true);
+  SwitchApplicationActivation(true);
+  EXPECT_FALSE(form->Timer->isActive());
+}
+
 // Each modal dialog on its normal path: the timer is off while it is up, also after the window
 // and the application lose and regain activation under it, and on again once it is closed.
 TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsAgainAfter) {

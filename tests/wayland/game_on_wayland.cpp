@@ -7,7 +7,8 @@
 #include <stdexcept>
 
 #include "drawing/tile_sheet.h"
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "tests/support/score_label_picture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TGameOnWayland::TGameOnWayland(const QString& programDir, int scale, const TScor
   for (const char* file : {"bolvane", "stone.bll", "click.wav"})
     CopyInto(QDir(programDir).filePath(file), GameDir());
   CopyInto(QDir(programDir).filePath("stone.bll"), dir.filePath("labels"));
-  SaveScores(scores, std::filesystem::path(GameDir().toStdString()) / ScoreFileName);
+  SaveTable(scores, std::filesystem::path(GameDir().toStdString()) / ScoreFileName);
   tileSheet_ = LoadTileSheet(QDir(GameDir()).filePath("stone.bll"));
 
   // The compositor makes its socket in this process's runtime folder, named after the folder.
@@ -59,10 +60,12 @@ TGameOnWayland::TGameOnWayland(const QString& programDir, int scale, const TScor
   program_.setStandardOutputFile(dir.filePath("program.log"));
   program_.start(QDir(GameDir()).filePath("bolvane"), {});
 
-  WaitFor([this] {
-    mainWindow_ = compositor_->FindWindow(MainTitle);
-    return mainWindow_ && mainWindow_->Commits > 0 && Board().AllSquaresKnown();
-  });
+  WaitFor(
+      [this] {
+        mainWindow_ = compositor_->FindWindow(MainTitle);
+        return mainWindow_ && mainWindow_->Commits > 0 && Board().AllSquaresKnown();
+      },
+      StartMs);
   if (!mainWindow_) throw std::runtime_error("no main window: " + Output().toStdString());
 }
 

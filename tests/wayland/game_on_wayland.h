@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "scores/score_list.h"
+#include "scores/table/score_list.h"
 #include "tests/support/seen_board.h"
 #include "tests/wayland/test_compositor.h"
 
@@ -19,6 +19,9 @@ class TGameOnWayland {
   static constexpr int ClientWidth = 601;
   static constexpr int ClientHeight = 431;
   static constexpr int WaitMs = 5000;  // generous: CI may be a loaded two-core machine
+  // A start loads Qt's plugins and fonts, which a loaded machine may take several times as long
+  // for.
+  static constexpr int StartMs = 4 * WaitMs;
 
   TGameOnWayland(const QString& programDir, int scale, const TScoreList& scores);
   ~TGameOnWayland();

@@ -127,6 +127,14 @@ void TTestCompositor::Release() {
   Send([](QWaylandSeat& seat) { seat.sendMouseReleaseEvent(Qt::LeftButton); });
 }
 
+void TTestCompositor::ClickAndLeave() {
+  Send([](QWaylandSeat& seat) {
+    seat.sendMousePressEvent(Qt::LeftButton);
+    seat.sendMouseReleaseEvent(Qt::LeftButton);
+    seat.setMouseFocus(nullptr);
+  });
+}
+
 void TTestCompositor::AskToResize(TWindow& window, QSize size) {
   QList<QWaylandXdgToplevel::State> states;
   if (window.Toplevel->activated()) states.append(QWaylandXdgToplevel::ActivatedState);

@@ -46,6 +46,8 @@ class TTestCompositor : public QObject {
   void PointerLeave();
   void Press();
   void Release();
+  // A click and the pointer leaving, sent together: the client reads them in one go.
+  void ClickAndLeave();
 
   // Asks the window to take `size` (as a tiling desktop would), keeping its activation.
   void AskToResize(TWindow& window, QSize size);

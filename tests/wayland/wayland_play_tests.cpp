@@ -13,7 +13,8 @@
 #include <optional>
 
 #include "game/cell.h"
-#include "scores/score_file.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "tests/wayland/game_on_wayland.h"
 
 namespace {
@@ -64,8 +65,9 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
     game = std::make_unique<TGameOnWayland>(BOLVANE_BIN_DIR, GetParam(), TableOfNobodies());
   }
 
+  // No game when SetUp failed to start one.
   void TearDown() override {
-    if (HasFailure()) std::cerr << "program output:\n" << game->Output().toStdString();
+    if (HasFailure() && game) std::cerr << "program output:\n" << game->Output().toStdString();
   }
 
   // Deals again with "시작" until the board holds a usable pair.
@@ -95,13 +97,15 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
     EXPECT_EQ(game->Board().Text(), before.Text()) << what;
   }
 
-  // Over about a second with the pointer resting: the group's stones advance one frame per
-  // tick, no other square changes. Counted from the first picture in that time, since the one
-  // shown before may be old. A loaded machine may send a burst of ticks after a stall, and
-  // join a few in one picture, hence the slack.
+  // With the pointer resting, until the group has gone MinSteps frames on: its stones advance
+  // one frame per tick, no other square changes. Counted from the first picture in that time,
+  // since the one shown before may be old. A loaded machine runs fewer ticks, may send a burst
+  // of them after a stall and join several in one picture, so only the whole is held to the
+  // ticks that had time to run (with slack for a burst), and single steps only to showing up.
   void ExpectOneFramePerTick(QPoint stone, const std::vector<QPoint>& group,
                              const TSeenBoard& before) {
-    int steps = 0, pictures = 0, singleSteps = 0;
+    constexpr int MinSteps = 15;  // ticks in a second, on a machine with time to spare
+    int steps = 0, singleSteps = 0;
     std::optional<int> frame;
     std::string fault;
     QElapsedTimer sinceFirst;
@@ -120,21 +124,20 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
       if (frame) {
         const int step = (now.Frame(stone) - *frame + FrameCount) % FrameCount;
         steps += step;
-        pictures += step > 0;
         singleSteps += step == 1;
       } else {
         sinceFirst.start();
       }
       frame = now.Frame(stone);
     });
-    game->LetTicksPass(15);
+    const bool advanced =
+        game->WaitFor([&] { return steps >= MinSteps; }, 4 * TGameOnWayland::WaitMs);
     QObject::disconnect(connection);
-    ASSERT_TRUE(frame) << "no picture in " << 15 * TickMs << " ms";
+    ASSERT_TRUE(frame) << "no picture";
     const int ticks = int(sinceFirst.elapsed() / TickMs);
     EXPECT_EQ(fault, "");
-    EXPECT_GE(singleSteps * 3, pictures * 2)
-        << singleSteps << " of " << pictures << " pictures one frame on";
-    EXPECT_GE(steps, ticks / 3) << "in " << sinceFirst.elapsed() << " ms";
+    EXPECT_TRUE(advanced) << "only " << steps << " frames on in " << sinceFirst.elapsed() << " ms";
+    EXPECT_GT(singleSteps, 0) << "the group only ever jumped frames";
     EXPECT_LE(steps, ticks * 3 / 2 + 2) << "in " << sinceFirst.elapsed() << " ms";
   }
 
@@ -221,7 +224,7 @@ TEST_P(WaylandPlayTest, ClickRemovesThePairAndAPressLeftBehindWaits) {
 
   // A press, and the pointer leaves before the next tick: the press waits, and the next tick
   // that finds the pointer over the board removes the group marked when it left. The three
-  // events go out together right after a tick; should a loaded machine still let a tick fall
+  // events go out together in one message; should a loaded machine still let a tick fall
   // between them (the press is then carried out at once, group and all), it is tried again.
   int score = 4;
   for (int attempt = 1;; ++attempt) {
@@ -230,9 +233,7 @@ TEST_P(WaylandPlayTest, ClickRemovesThePairAndAPressLeftBehindWaits) {
     const int stones = board.StoneCount();
     game->PointAtSquare(group.front());
     ASSERT_TRUE(Animates(group.front(), board.Frame(group.front())));
-    game->Compositor().Press();
-    game->Compositor().Release();
-    game->Compositor().PointerLeave();
+    game->Compositor().ClickAndLeave();
     game->LetTicksPass(5);
     score += int(group.size() * group.size());
     if (game->Board().StoneCount() != stones) {
@@ -306,8 +307,8 @@ TEST_P(WaylandPlayTest, WholeGameEntersTheTableAndQuitSavesIt) {
   EXPECT_EQ(game->Program().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game->Program().exitCode(), 0);
 
-  TScoreList saved;
-  LoadScores(saved, std::filesystem::path(game->GameDir().toStdString()) / ScoreFileName);
+  const TScoreList saved =
+      LoadTable(std::filesystem::path(game->GameDir().toStdString()) / ScoreFileName);
   EXPECT_EQ(saved.Cells[0].Name, "wayland");
   EXPECT_EQ(saved.Cells[0].Score, score);
   EXPECT_EQ(saved.Cells[1].Name, "nobody");

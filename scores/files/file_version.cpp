@@ -1,0 +1,14 @@
+#include "scores/files/file_version.h"
+
+#include <sys/stat.h>
+
+TFileVersion VersionOf(const struct stat& status) {
+  return {status.st_dev, status.st_ino, status.st_size,
+          std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+std::optional<TFileVersion> VersionAt(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0) return std::nullopt;
+  return VersionOf(status);
+}
