@@ -16,12 +16,14 @@ void TMainForm::TickGame() {
   const int col = (pointer->x() - 1) / TileSize;
   const int row = (pointer->y() - 1) / TileSize;
 
-  if (Flags.MouseClicked) {
-    HandleClick(col, row);
-  } else if (col != Flags.LastCol || row != Flags.LastRow || KeyboardStoneUnmarked(col, row)) {
+  const bool moved =
+      col != Flags.LastCol || row != Flags.LastRow || KeyboardStoneUnmarked(col, row);
+  // A key press removes the group the keys just moved to, however soon it follows the move.
+  if (moved && (!Flags.MouseClicked || keyboard_.InUse())) {
     Board.ClearMarks();
     Board.MarkGroup(col, row);
   }
+  if (Flags.MouseClicked) HandleClick(col, row);
   Flags.LastCol = col;
   Flags.LastRow = row;
   AnimateSelection();

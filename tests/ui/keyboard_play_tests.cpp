@@ -112,6 +112,31 @@ TEST_F(KeyboardPlayTest, SpaceAndReturnRemoveTheGroupAndScoreIt) {
   }
 }
 
+// An arrow and Space before the next tick: the press acts on the group the arrow moved to.
+TEST_F(KeyboardPlayTest, SpaceRightAfterAnArrowRemovesTheGroupMovedTo) {
+  const std::vector<std::string> board = {"...............", "...............", "...............",
+                                          "...............", "...............", "...............",
+                                          "...............", "...............", "...............",
+                                          "BAAB..........."};
+  const struct {
+    std::initializer_list<Qt::Key> ticked;  // each followed by a tick
+    Qt::Key arrow;
+    int score;
+  } cases[] = {
+      {{}, Qt::Key_Right, 4},               // from the lone stone onto the pair
+      {{Qt::Key_Right}, Qt::Key_Right, 0},  // from the pair onto a lone stone
+  };
+  for (const auto& c : cases) {
+    SetBoard(board);
+    form->ScoreLabel->setText("0");
+    Keys({Qt::Key_Left});
+    Keys(c.ticked);
+    QTest::keyClick(form->ScreenPB, c.arrow);
+    KeyAndTick(Qt::Key_Space);
+    EXPECT_EQ(Score(), c.score) << "after " << c.ticked.size() << " moves";
+  }
+}
+
 TEST_F(KeyboardPlayTest, AfterARemovalAnEmptiedPositionMovesToTheNearestStone) {
   SetBoard({"...............", "...............", "...............", "...............",
             "...............", "...............", "...............", "...............",
