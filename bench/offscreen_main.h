@@ -2,8 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QtGlobal>
 #include <functional>
+
+#include "tests/support/offscreen_platform.h"
 
 // Calls `run` inside a Qt application object, on Qt's offscreen platform unless QT_QPA_PLATFORM
 // names another; by default `run` runs the registered benchmarks.
@@ -13,7 +14,7 @@ int RunBenchmarksOffscreen(
     const std::function<void()>& run = [] { benchmark::RunSpecifiedBenchmarks(); }) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenPlatformByDefault();
   TApp app(argc, argv);
   run();
   benchmark::Shutdown();

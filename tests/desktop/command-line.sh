@@ -9,8 +9,8 @@ umask 022
 
 bin=$1
 version=$2
-# shellcheck source=../e2e/shell-steps.sh
-source "$(dirname "$0")/../e2e/shell-steps.sh"
+# shellcheck source=../support/shell-steps.sh
+source "$(dirname "$0")/../support/shell-steps.sh"
 
 work=$(mktemp -d)
 chmod 755 "$work" # an unprivileged player must reach the program's copy

@@ -14,8 +14,8 @@ umask 022
 build=$1
 id=$2
 version=$3
-# shellcheck source=../e2e/shell-steps.sh
-source "$(dirname "$0")/../e2e/shell-steps.sh"
+# shellcheck source=../support/shell-steps.sh
+source "$(dirname "$0")/../support/shell-steps.sh"
 
 work=$(mktemp -d)
 chmod 755 "$work" # the unprivileged player must reach the prefix

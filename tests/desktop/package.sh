@@ -12,8 +12,8 @@ umask 022
 source_tree=$1
 version=$2
 id=$3
-# shellcheck source=../e2e/shell-steps.sh
-source "$(dirname "$0")/../e2e/shell-steps.sh"
+# shellcheck source=../support/shell-steps.sh
+source "$(dirname "$0")/../support/shell-steps.sh"
 require_tools dpkg-buildpackage dh lintian dpkg-deb Xvfb xdotool xev
 
 work=$(mktemp -d)

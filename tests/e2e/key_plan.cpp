@@ -3,31 +3,15 @@
 #include <array>
 #include <map>
 #include <queue>
-#include <string>
 
-std::optional<TBoard> ParseBoard(std::istream& text) {
-  TBoard board;
-  for (int row = 0; row < BoardHeight; ++row)
-    for (int col = 0; col < BoardWidth; ++col) {
-      std::string token;
-      if (!(text >> token)) return std::nullopt;
-      if (token[0] == '-')
-        board[col][row].Color = EmptyColor;
-      else if ('0' <= token[0] && token[0] < '0' + SheetColors)
-        board[col][row].Color = token[0] - '0';
-      else
-        return std::nullopt;
-    }
-  return board;
-}
+namespace {
 
+// The stones joined to `at`, by the game's own marking.
 int GroupSize(TBoard board, TBoardPosition at) {
   board.ClearMarks();
   board.MarkGroup(at.Col, at.Row);
   return board.CountMarked();
 }
-
-namespace {
 
 using TPath = std::vector<TDirection>;
 

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <vector>
 
 #include "game/board_navigation.h"
-
-// The board as `e2e-probe board` prints it, colours only; nullopt if a square is unknown.
-std::optional<TBoard> ParseBoard(std::istream& text);
-
-// The stones joined to `at`, by the game's own marking.
-int GroupSize(TBoard board, TBoardPosition at);
 
 struct TKeyPlan {
   std::vector<TDirection> Keys;

@@ -8,8 +8,8 @@
 # listed in `pids` and killed at the end; the folder goes once `passed` (or with
 # BOLVANE_E2E_KEEP=1 it stays).
 
-# shellcheck source=shell-steps.sh
-source "$(dirname "${BASH_SOURCE[0]}")/shell-steps.sh"
+# shellcheck source=../support/shell-steps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell-steps.sh"
 
 require_tools Xvfb openbox xdotool xwininfo xprop import
 

@@ -7,16 +7,15 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <optional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "drawing/tile_sheet.h"
-#include "tests/e2e/board_reading.h"
 #include "tests/e2e/key_plan.h"
-#include "tests/e2e/largest_group.h"
-#include "tests/e2e/score_label_picture.h"
+#include "tests/support/score_label_picture.h"
+#include "tests/support/seen_board.h"
 #include "ui/application.h"
 
 namespace {
@@ -35,22 +34,27 @@ constexpr const char* Usage =
     "         two or more is left\n";
 
 // Throws when the screenshot can't be read.
-std::string ReadBoard(char** args) {
+TSeenBoard ReadBoard(char** args) {
   const QImage sheet = LoadTileSheet(std::filesystem::path(args[0]));
   const QImage screenshot(args[1]);
   if (screenshot.isNull())
     throw std::runtime_error(std::string("cannot read the screenshot ") + args[1]);
-  return DescribeBoard(screenshot, QPoint(std::atoi(args[2]), std::atoi(args[3])), sheet);
+  return TSeenBoard(screenshot, sheet, QPoint(std::atoi(args[2]), std::atoi(args[3])));
 }
 
 int PrintBoard(char** args) {
-  std::cout << ReadBoard(args);
+  std::cout << ReadBoard(args).Text();
   return EXIT_SUCCESS;
 }
 
 int PrintLargestGroup(char** args) {
-  if (const std::optional<TGroupChoice> group = LargestGroup(ReadBoard(args)))
-    std::cout << group->Col << ' ' << group->Row << ' ' << group->Size << '\n';
+  const TSeenBoard board = ReadBoard(args);
+  if (!board.AllSquaresKnown()) throw std::runtime_error("a square of the board shows no tile");
+  const auto groups = board.Groups();
+  if (!groups.empty()) {
+    const QPoint stone = groups.front().front();
+    std::cout << stone.x() << ' ' << stone.y() << ' ' << groups.front().size() << '\n';
+  }
   return EXIT_SUCCESS;
 }
 
@@ -83,12 +87,13 @@ const char* KeyName(TDirection direction) {
 }
 
 int PrintKeys(char** args) {
-  const auto board = ParseBoard(std::cin);
-  if (!board) {
-    std::cerr << "e2e-probe: the board on standard input is not complete\n";
+  const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
+  const TSeenBoard board(text);
+  if (!board.AllSquaresKnown()) {
+    std::cerr << "e2e-probe: a square of the board on standard input is unknown\n";
     return EXIT_FAILURE;
   }
-  const auto plan = PlanMove(*board, {std::atoi(args[0]), std::atoi(args[1])});
+  const auto plan = PlanMove(board.Cells(), {std::atoi(args[0]), std::atoi(args[1])});
   if (!plan) {
     std::cout << "none\n";
     return EXIT_SUCCESS;

@@ -9,8 +9,8 @@ set -euo pipefail
 
 [ $# -eq 1 ] || { sed -n '6p' "$0"; exit 2; }
 program=$1
-# shellcheck source=shell-steps.sh
-source "$(dirname "$0")/shell-steps.sh"
+# shellcheck source=../support/shell-steps.sh
+source "$(dirname "$0")/../support/shell-steps.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-score-faults.XXXXXX")
 game_dir=$work/game

@@ -7,8 +7,8 @@
 # of the program: it finds its files beside itself), elsewhere/ (the working folder, which the
 # program must not use).
 
-# shellcheck source=shell-steps.sh
-source "$(dirname "${BASH_SOURCE[0]}")/shell-steps.sh"
+# shellcheck source=../support/shell-steps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell-steps.sh"
 
 require_tools Xvfb openbox xdotool xwininfo xdpyinfo xprop import
 
@@ -73,10 +73,8 @@ watch_over_x_server() {
 }
 
 start_x_session() {
-  start_x_server 1024x768 "$work/xvfb" || fail "Xvfb did not start (see $work/xvfb.log)"
-  export DISPLAY=$display
+  start_x_with_window_manager 1024x768 "$work"
   watch_over_x_server
-  start_window_manager "$work/openbox.log" || fail "openbox did not come up"
   # The pointer starts off the window, so no group is marked before the test points at one.
   xdotool mousemove --sync 0 0
 }

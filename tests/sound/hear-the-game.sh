@@ -10,8 +10,8 @@ set -euo pipefail
 program=$1
 probe=$2
 listener=$3
-# shellcheck source=../e2e/shell-steps.sh
-source "$(dirname "$0")/../e2e/shell-steps.sh"
+# shellcheck source=../support/shell-steps.sh
+source "$(dirname "$0")/../support/shell-steps.sh"
 
 heard_within=$((150 + 70)) # ms after the click
 attempts=40

@@ -6,13 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "drawing/score_font.h"
 #include "ui/screen_pb.h"
 
 namespace fs = std::filesystem;
 
 void MainFormTest::SetUp() {
-  fs::copy_file(fs::path(BOLVANE_BIN_DIR) / "stone.bll", dir / "stone.bll");
-  sheet = QImage(appDir + "stone.bll").convertToFormat(QImage::Format_RGB32);
+  fs::copy_file(fs::path(BOLVANE_BIN_DIR) / TileSheetFileName, dir / TileSheetFileName);
+  sheet = QImage(appDir + TileSheetFileName).convertToFormat(QImage::Format_RGB32);
   StartForm();
 }
 
@@ -58,11 +59,11 @@ void MainFormTest::SetBoard(const std::vector<std::string>& rows) {
 }
 
 QImage MainFormTest::Square(int col, int row) const {
-  return form->BackBuffer().copy(col * 40, row * 40, 40, 40);
+  return form->BackBuffer().copy(col * TileSize, row * TileSize, TileSize, TileSize);
 }
 
 QImage MainFormTest::Tile(int color, int frame) const {
-  return sheet.copy(frame * 40, color * 40, 40, 40);
+  return sheet.copy(frame * TileSize, color * TileSize, TileSize, TileSize);
 }
 
 bool MainFormTest::ShowsTileAt(int col, int row) const {
@@ -70,12 +71,12 @@ bool MainFormTest::ShowsTileAt(int col, int row) const {
   return Square(col, row) == Tile(cell.Color, cell.Frame);
 }
 
-int MainFormTest::LimePixels() const {
+int MainFormTest::ScoreTextPixels() const {
   int count = 0;
   const QImage& image = form->BackBuffer();
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == qRgb(0, 255, 0)) ++count;
+      if (image.pixel(x, y) == ScoreTextColor.rgb()) ++count;
   return count;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/tile_sheet.h"
 #include "tests/support/temp_folder.h"
 #include "ui/main_form.h"
 
@@ -49,7 +50,9 @@ class MainFormTest : public ::testing::Test {
 
   void StartForm();
   void PointAt(int x, int y);
-  void PointAtCell(int col, int row) { PointAt(col * 40 + 20, row * 40 + 20); }
+  void PointAtCell(int col, int row) {
+    PointAt(col * TileSize + TileSize / 2, row * TileSize + TileSize / 2);
+  }
   void Press();
   void Tick() { form->TickGame(); }
   // The board of kOnlyAPair with a press on the pair waiting: the next tick ends the game.
@@ -60,7 +63,8 @@ class MainFormTest : public ::testing::Test {
   QImage Square(int col, int row) const;
   QImage Tile(int color, int frame) const;
   bool ShowsTileAt(int col, int row) const;
-  int LimePixels() const;
+  // Pixels in the colour of the score table's text.
+  int ScoreTextPixels() const;
   int Score() const;
 
   // Runs `answer` on the next modal widget to appear, from inside its event loop; a watch

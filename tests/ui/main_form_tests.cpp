@@ -194,7 +194,7 @@ TEST_F(MainFormTest, TheTickThatEndsTheGameDrawsTheStoneUnderThePointerOverTheTa
   Press();
   Tick();
   ASSERT_TRUE(form->Flags.ShowingScores);
-  EXPECT_GT(LimePixels(), 0);
+  EXPECT_GT(ScoreTextPixels(), 0);
   EXPECT_TRUE(form->Board[3][2].Selected);
   EXPECT_EQ(form->Board[3][2].Frame, 1);
   EXPECT_EQ(Square(3, 2), Tile(1, 1));
@@ -268,7 +268,7 @@ TEST_F(MainFormTest, ClearingTheBoardAddsTheBonusAsksTheNameAndShowsTheTable) {
   EXPECT_EQ(form->ScoreList.Cells[9].Score, 1004);
   EXPECT_EQ(form->ScoreList.Cells[8].Name, "OBBRA");
   EXPECT_TRUE(form->Flags.ShowingScores);
-  EXPECT_GT(LimePixels(), 0);
+  EXPECT_GT(ScoreTextPixels(), 0);
 }
 
 TEST_F(MainFormTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/offscreen_platform.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  UseOffscreenPlatformByDefault();
   TApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

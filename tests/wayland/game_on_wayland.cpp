@@ -8,8 +8,8 @@
 
 #include "drawing/tile_sheet.h"
 #include "scores/table/score_file.h"
-#include "tests/e2e/score_label_picture.h"
 #include "tests/support/score_file_io.h"
+#include "tests/support/score_label_picture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "scores/table/score_list.h"
-#include "tests/wayland/seen_board.h"
+#include "tests/support/seen_board.h"
 #include "tests/wayland/test_compositor.h"
 
 // The real program, copied into a folder of its own with a score file the test chose, running

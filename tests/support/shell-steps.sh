@@ -1,8 +1,9 @@
 # shellcheck shell=bash
-# Steps that the shell tests share: failing with the program's output, waiting for a condition,
-# a private X server with a window manager, and looking at a process's windows and signal
-# handlers. Sourced; a test that names its program's log in `program_log` gets its end shown on
-# failure, and one that names what it checks in `check` gets that named.
+# Steps that the shell tests (and bench/measure-program) share: failing with the program's
+# output, waiting for a condition, a private X server with a window manager, and looking at a
+# process's windows and signal handlers. Sourced; a test that names its program's log in
+# `program_log` gets its end shown on failure, and one that names what it checks in `check` gets
+# that named.
 
 fail() {
   echo "FAILED: ${check:+$check: }$*" >&2
@@ -62,6 +63,15 @@ start_window_manager() {
   DISPLAY=$display openbox --sm-disable >"$1" 2>&1 &
   wm_pid=$!
   DISPLAY=$display poll 10 window_manager_is_up
+}
+
+# An X server of $1 pixels with openbox on it, for the rest of the script: DISPLAY exported,
+# xvfb_pid and wm_pid set, their files in the folder $2 (xvfb.log, xvfb.display, openbox.log).
+# Fails, showing the log, when either does not come up.
+start_x_with_window_manager() {
+  start_x_server "$1" "$2/xvfb" || fail "Xvfb did not start: $(cat "$2/xvfb.log")"
+  export DISPLAY=$display
+  start_window_manager "$2/openbox.log" || fail "openbox did not come up: $(cat "$2/openbox.log")"
 }
 
 # The first window that `xdotool search "$@"` finds, or nothing.

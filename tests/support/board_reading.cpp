@@ -1,4 +1,4 @@
-#include "tests/e2e/board_reading.h"
+#include "tests/support/board_reading.h"
 
 #include <QString>
 #include <string>

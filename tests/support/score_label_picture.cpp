@@ -1,4 +1,4 @@
-#include "tests/e2e/score_label_picture.h"
+#include "tests/support/score_label_picture.h"
 
 #include <QApplication>
 #include <QLabel>

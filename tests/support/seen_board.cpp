@@ -1,21 +1,43 @@
-#include "tests/wayland/seen_board.h"
+#include "tests/support/seen_board.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
-#include "tests/e2e/board_reading.h"
+#include "tests/support/board_reading.h"
 
-TSeenBoard::TSeenBoard(const QImage& picture, const QImage& tileSheet)
-    : text_(DescribeBoard(picture, QPoint(0, 0), tileSheet)) {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A square's token: "C:FF" a stone, "-:--" empty, "?:??" unknown (nullopt). Throws for any
+// other.
+std::optional<TCell> ReadSquare(const std::string& token) {
+  if (token == "?:??") return std::nullopt;
+  if (token == "-:--") return TCell{EmptyColor, 0};
+  const bool stone = token.size() == 4 && IsDigit(token[0]) && token[1] == ':' &&
+                     IsDigit(token[2]) && IsDigit(token[3]);
+  if (!stone || token[0] - '0' >= SheetColors || std::stoi(token.substr(2)) >= FrameCount)
+    throw std::invalid_argument("not a square of the board: \"" + token + "\"");
+  return TCell{token[0] - '0', std::stoi(token.substr(2))};
+}
+
+}  // namespace
+
+TSeenBoard::TSeenBoard(const QImage& picture, const QImage& tileSheet, QPoint origin)
+    : TSeenBoard(DescribeBoard(picture, origin, tileSheet)) {}
+
+TSeenBoard::TSeenBoard(std::string text) : text_(std::move(text)) {
   std::istringstream tokens(text_);
   for (int row = 0; row < BoardHeight; ++row)
     for (int col = 0; col < BoardWidth; ++col) {
-      std::string token;  // "C:FF", "-:--" or "?:??"
-      tokens >> token;
-      const bool stone = token[0] >= '0' && token[0] <= '9';
-      allKnown_ = allKnown_ && token[0] != '?';
-      board_[col][row] =
-          TCell{stone ? token[0] - '0' : EmptyColor, stone ? std::stoi(token.substr(2)) : 0};
+      std::string token;
+      if (!(tokens >> token)) throw std::invalid_argument("the board is cut short");
+      const std::optional<TCell> cell = ReadSquare(token);
+      allKnown_ = allKnown_ && cell;
+      board_[col][row] = cell.value_or(TCell{EmptyColor, 0});
     }
 }
 

@@ -10,10 +10,14 @@
 // A board as read off the screen: the colour and frame each square shows.
 class TSeenBoard {
  public:
-  // `picture` is the board area in logical pixels, its corner at (0, 0).
-  TSeenBoard(const QImage& picture, const QImage& tileSheet);
+  // `picture` shows the board area in logical pixels, its corner at `origin`.
+  TSeenBoard(const QImage& picture, const QImage& tileSheet, QPoint origin = QPoint(0, 0));
+  // From the text DescribeBoard gives (Text()); throws std::invalid_argument for another text.
+  explicit TSeenBoard(std::string text);
 
   const std::string& Text() const { return text_; }
+  // Empty where a square is black or unknown.
+  const TBoard& Cells() const { return board_; }
   // False when some square copies no tile and is not black (the score table over the board).
   bool AllSquaresKnown() const;
   int StoneCount() const;
@@ -25,7 +29,8 @@ class TSeenBoard {
   std::string Colors() const;
   // The colours as they would be after removing `group` and settling.
   std::string ColorsAfterRemoving(const std::vector<QPoint>& group) const;
-  // Every group of at least two stones, largest first.
+  // Every group of at least two stones, largest first; among equals, and within a group, the
+  // squares in order of columns, then rows.
   std::vector<std::vector<QPoint>> Groups() const;
 
  private:
