@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the whole program: what any program that shows this window must do. A window
 // of the game's size with a picture of the board's size above a panel of the same captions in
 // the same fonts, and nothing of the game's own: no tile sheet, sound, score file or timer.

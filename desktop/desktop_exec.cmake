@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes `path` into `out` as one argument of a desktop entry's Exec key: in double quotes, with
 # the characters that the quoting reserves and the field-code percent escaped, and then with the
 # backslashes doubled, as the key's value is also a string with escapes.

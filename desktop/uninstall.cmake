@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes every file that the last install listed in its manifest (-DMANIFEST=...), one whole
 # line a path, so that paths with spaces and other odd characters are removed as they stand.
 # The manifest names the files without the install's DESTDIR, which that install wrote to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 inline constexpr int SheetColors = 7;  // colour rows in the tile sheet: colours 0..6

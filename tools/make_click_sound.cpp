@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-click-sound FILE: synthesises the click of a removed group as a WAV file.
 #include <filesystem>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-icons {program|about SIZE FILE}...: draws the program icon or the About box's picture at
 // SIZE pixels and saves it as PNG; the About picture keeps an 8-bit palette.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-tile-sheet FILE: draws every stone look in every animation frame into one bitmap.
 #include <filesystem>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_board.h"
 
 #include "drawing/tile_sheet.h"

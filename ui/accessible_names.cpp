@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers find: the window as a frame, the board as a table of its positions, and
 // names and descriptions; the running score names itself as it changes.
 #include <QAccessibleWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Sets a flag for as long as it lives and puts back what it held, however the scope is left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse: the keyboard position on the board, the panel's keys, and Tab
 // between the board and the buttons.
 #include "ui/main_form.h"

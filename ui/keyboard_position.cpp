@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard_position.h"
 
 #include "drawing/tile_sheet.h"

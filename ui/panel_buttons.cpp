@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's buttons, described once and made from that description.
 #include <QKeySequence>
 #include <QShortcut>

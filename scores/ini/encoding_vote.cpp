@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/ini/encoding_vote.h"
 
 void TEncodingVote::Count(std::string_view line) {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's answers before any window: --help and --version without a display, refused
 # arguments, Qt's own options passed on, a start without a display that ends with one line
 # and status 1, leaving the score file alone, a start without a sound server that is quiet, and

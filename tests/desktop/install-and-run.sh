@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix and checks the installed tree: the desktop entry and
 # the metainfo pass their validators, the entry launches the game from a prefix whose path holds
 # a space, a percent sign, a dollar and a double quote, the manual page renders without

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's picture is in the repository and is of the game window, client area and all.
 #   readme-screenshot.sh <source folder> <width> <height>
 set -euo pipefail

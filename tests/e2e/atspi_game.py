@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game as the desktop's accessibility bus shows it, for the scripts that listen there."""
 import gi
 

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop services for the end-to-end tests, in a D-Bus session of the test's own: an input
 # method (ibus with its Hangul engine) and a screen reader's view of the accessibility bus.
 # Sourced after x-session.sh, once the X server runs.

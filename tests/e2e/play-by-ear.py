@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole game of the running program from the accessibility bus alone, as a player who
 cannot see the screen would with a screen reader: reads the board's cells (their looks and the
 sizes of their groups), moves with the arrow keys until the focused cell is the stone it wants,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game of the real program played from the accessibility bus alone, never from the
 # screen: play-by-ear.py reads the board's cells, moves with the arrows, removes with Space and
 # checks what it hears of each removal and of the end, and answers the name prompt; its score
@@ -11,7 +12,7 @@
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
-  sed -n '7p' "$0"
+  sed -n '8p' "$0"
   exit 2
 fi
 program=$1

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies of the real program from one folder, each on a private X server of its own with a window
 # manager, played to the end of a game. Sourced by the test scripts with their arguments: the
 # built game (with stone.bll and click.wav beside it) and e2e-probe.

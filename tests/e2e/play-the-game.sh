@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program in a private X server with a window manager, as a player would: checks
 # the window's size and its place, the animation of the group under the pointer, the 4 points of a
 # pair, the quit question answered No and then Yes, the About box's place, and the score file
@@ -11,7 +12,7 @@
 # BOLVANE_E2E_KEEP=1, the screenshots are kept and their folder is printed.
 set -euo pipefail
 
-[ $# -eq 2 ] || { sed -n '7,11p' "$0"; exit 2; }
+[ $# -eq 2 ] || { sed -n '8,12p' "$0"; exit 2; }
 program=$1
 probe=$2
 # shellcheck source=x-session.sh

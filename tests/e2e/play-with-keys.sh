@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a whole game of the real program with keys alone, in a private X server with a window
 # manager: arrows to the largest group, Space to remove it, until no move is left; then the
 # name at the prompt, Ctrl+Q and Return for the quit question, and the name and score in the
@@ -19,7 +20,7 @@ set -euo pipefail
 
 if [ $# -lt 2 ] || [ $# -gt 3 ] ||
   [[ ! "${3:---hangul}" =~ ^--(hangul|screen-reader|hold-return|hold-space)$ ]]; then
-  sed -n '13,17p' "$0"
+  sed -n '14,18p' "$0"
   exit 2
 fi
 program=$1

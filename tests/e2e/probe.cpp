@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eyes for the end-to-end test: reads the board off a screenshot and draws the score display
 // the way the game does, so the script can compare pixels instead of guessing at them.
 #include <QDir>

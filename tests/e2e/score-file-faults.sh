@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program (offscreen) with score files that must not be lost: one over 1 MiB, which is
 # not read, is named on the terminal at start-up, is never replaced, and makes the exit status
 # 1; one just under 1 MiB, which a save would take past the limit and so leaves as it was; one
@@ -7,7 +8,7 @@
 #   score-file-faults.sh BOLVANE
 set -euo pipefail
 
-[ $# -eq 1 ] || { sed -n '6p' "$0"; exit 2; }
+[ $# -eq 1 ] || { sed -n '8p' "$0"; exit 2; }
 program=$1
 # shellcheck source=../support/shell-steps.sh
 source "$(dirname "$0")/../support/shell-steps.sh"

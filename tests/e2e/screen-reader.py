@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for a screen reader: what the desktop's accessibility bus tells about the game.
 
     screen-reader.py SECONDS

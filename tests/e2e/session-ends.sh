@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, on private X servers, ended as a desktop session ends, each time after a game
 # whose score enters the table: a logout's SIGTERM and SIGHUP at the same instant, after the name
 # was entered; SIGTERM while the name prompt is up with a name typed; the X server killed under

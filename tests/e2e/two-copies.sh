@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two copies of the real program from one folder, each on its own private X server, each play a
 # game to its end and enter a name; then they are closed by SIGTERM, once one after the other,
 # once at the same instant, and once at the same instant while another process holds the

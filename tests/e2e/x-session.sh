@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pieces of the end-to-end tests that run the real program in a private X server with a window
 # manager. Sourced by the test scripts, which set `program` (the built game, with stone.bll and
 # click.wav beside it) and `probe` (e2e-probe) first, and name what they check in `check`.

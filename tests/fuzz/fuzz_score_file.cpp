@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes as the score file on disk, reached directly and through a
 // symbolic link, loaded and saved as the game does. Loading must never fail, a table once saved
 // (over the fuzzed file or into a new one) must load back as it was saved, the link must stay a

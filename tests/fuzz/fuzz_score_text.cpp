@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target on the score file's text in memory: line decoding, the INI text, score text
 // and the merge of two tables. The input is a file's bytes, optionally followed by four NULs and
 // the bytes that the table to save is made from; without them the table read from the file is

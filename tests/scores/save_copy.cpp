@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the game saving its entry at the end of a game: loads the score file, adds NAME
 // with SCORE and saves, waiting at most PATIENCE ms for the folder's lock. What the save reports
 // goes to stderr; the exit status is 1 when the save failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the score file over and over, as the game saves it, until it is killed: round N writes
 // ten entries ("round N", N), so a file that holds anything else was torn.
 //   score_save_loop FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies of the game that share one score file, saving in turn, at once, without the folder's
 // lock, or held still inside a save while the others save.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual display, against the sound server that with-sound-server
 # started: clicks stones one by one until several clicks removed a group and one removed
 # nothing, and listens to the sink's monitor after each. A removal is heard within 150 ms of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ears for the real-program sound test: records the test sink's monitor all along and answers,
 // line by line on stdin, "listen MS" with "listening" at once and then "heard N" (N ms after the
 // "listening") or "silent" once MS have passed without a sound.

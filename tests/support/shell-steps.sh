@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steps that the shell tests (and bench/measure-program) share: failing with the program's
 # output, waiting for a condition, a private X server with a window manager, and looking at a
 # process's windows and signal handlers. Sourced; a test that names its program's log in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/wayland/game_on_wayland.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/wayland/test_compositor.h"
 
 #include <wayland-server-core.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program played over the Wayland protocol, under a compositor of the test's own that
 // sends the pointer and the keys and reads back what the program shows.
 #include <gtest/gtest.h>
