@@ -44,19 +44,22 @@ TClickSound::TClickSound(const std::filesystem::path& path) : found_(IsFile(path
                               " was not read (it is larger than 1 MiB); the game is silent");
     return;
   }
-  const std::optional<TWaveSound> sound = ReadWaveFile(path);
-  if (sound && !sound->Samples.isEmpty()) OpenStream(*sound);
+  sound_ = ReadWaveFile(path);
+  if (sound_ && sound_->Samples.isEmpty()) sound_.reset();
 }
 
-void TClickSound::OpenStream(const TWaveSound& sound) {
+void TClickSound::Open() {
+  if (!sound_) return;
   const QAudioDevice output = SoundOutput();
-  if (output.isNull()) return;
-  stream_ = StartClickStream(output, sound);
+  if (!output.isNull()) stream_ = StartClickStream(output, *sound_);
+  sound_.reset();
 }
 
 void TClickSound::Play() {
-  if (!found_)
+  if (!found_) {
     QApplication::beep();
-  else if (stream_.Input != nullptr)
-    stream_.Input->write(stream_.Click);
+    return;
+  }
+  Open();
+  if (stream_.Input != nullptr) stream_.Input->write(stream_.Click);
 }

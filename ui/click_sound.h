@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "ui/click_stream.h"
 
@@ -16,11 +17,13 @@ class TClickSound {
   TClickSound(const TClickSound&) = delete;
   TClickSound& operator=(const TClickSound&) = delete;
 
+  // Opens the sound output, which takes a while, so it is left out of the start-up; Play opens
+  // it first if nothing did.
+  void Open();
   void Play();
 
  private:
-  void OpenStream(const TWaveSound& sound);
-
   bool found_;
+  std::optional<TWaveSound> sound_;  // read, until the output is opened
   TClickStream stream_;
 };

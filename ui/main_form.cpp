@@ -161,7 +161,11 @@ bool TMainForm::event(QEvent* event) {
   return handled;
 }
 
-void TMainForm::FormActivate() { timerControl_->Activate(); }
+void TMainForm::FormActivate() {
+  timerControl_->Activate();
+  // Before the first removal can come, and after the paints the activation brings.
+  QTimer::singleShot(0, this, [this] { clickSound_.Open(); });
+}
 
 void TMainForm::FormDeactivate() { timerControl_->Deactivate(); }
 
