@@ -6,6 +6,7 @@
 #include "ui/screen_pb.h"
 
 void TMainForm::TickGame() {
+  clickSound_.Open();  // at the first tick, long after the first paint, before any removal
   if (Flags.ShowingScores) {
     DrawScores();
     return;

@@ -161,11 +161,7 @@ bool TMainForm::event(QEvent* event) {
   return handled;
 }
 
-void TMainForm::FormActivate() {
-  timerControl_->Activate();
-  // Before the first removal can come, and after the paints the activation brings.
-  QTimer::singleShot(0, this, [this] { clickSound_.Open(); });
-}
+void TMainForm::FormActivate() { timerControl_->Activate(); }
 
 void TMainForm::FormDeactivate() { timerControl_->Deactivate(); }
 
