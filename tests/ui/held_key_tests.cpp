@@ -97,9 +97,7 @@ TEST_F(MainFormTest, AKeyPressedAgainInTheNamePromptActsThere) {
   PressOnTheOnlyPair();
   QTest::keyPress(form->ScreenPB, Qt::Key_Space);
   AnswerNextModal([&](QWidget* modal) {
-    // Typed before the prompt is active, the name would be selected and typed over.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-    QWidget* target = KeyTarget(modal);
+    QWidget* target = FocusedWidget(modal);
     SendKey(target, QEvent::KeyPress, Qt::Key_Space, true);
     SendKey(target, QEvent::KeyRelease, Qt::Key_Space, false);
     QTest::keyClicks(target, "Kim");

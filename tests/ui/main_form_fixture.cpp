@@ -83,6 +83,15 @@ int MainFormTest::ScoreTextPixels() const {
 
 int MainFormTest::Score() const { return form->ScoreLabel->text().toInt(); }
 
+QWidget* MainFormTest::FocusedWidget(QWidget* dialog) {
+  const auto focused = [dialog] {
+    const QWidget* widget = dialog->focusWidget();
+    return widget != nullptr && widget->hasFocus();
+  };
+  EXPECT_TRUE(QTest::qWaitFor(focused)) << "the dialog's widgets never got the focus";
+  return dialog->focusWidget() ? dialog->focusWidget() : dialog;
+}
+
 void MainFormTest::AnswerNextModal(std::function<void(QWidget*)> answer) {
   modalWatch = std::make_unique<QTimer>();
   modalWatch->setInterval(10);

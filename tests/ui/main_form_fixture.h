@@ -71,6 +71,9 @@ class MainFormTest : public ::testing::Test {
   // Runs `answer` on the next modal widget to appear, from inside its event loop; a watch
   // still waiting when the test ends is dropped.
   void AnswerNextModal(std::function<void(QWidget*)> answer);
+  // The widget of `dialog` that has the keyboard focus, once the window system has given it: a
+  // key sent before would reach an edit box whose focus-in then selects what the key typed.
+  static QWidget* FocusedWidget(QWidget* dialog);
 
   TTempFolder folder;
   const std::filesystem::path dir = folder.Path();

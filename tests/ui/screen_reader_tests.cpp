@@ -129,12 +129,11 @@ TEST_F(ScreenReaderTest, TheBoardTellsOfRemovalsTheEndAndTheTable) {
   form->ScoreLabel->setText("0");
   QString duringPrompt, promptName;
   AnswerNextModal([&](QWidget* modal) {
-    // Typed before the prompt is active, the name would be selected and typed over.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+    QWidget* target = FocusedWidget(modal);
     duringPrompt = BoardDescription();
     promptName = Accessible(modal->findChild<QLineEdit*>())->text(QAccessible::Name);
-    QTest::keyClicks(modal->focusWidget(), "Kim");
-    QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(target, "Kim");
+    QTest::keyClick(target, Qt::Key_Return);
   });
   PressOnTheOnlyPair();
   Tick();
