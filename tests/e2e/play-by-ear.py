@@ -4,7 +4,8 @@
 cannot see the screen would with a screen reader: reads the board's cells (their looks and the
 sizes of their groups), moves with the arrow keys until the focused cell is the stone it wants,
 removes its group with Space, and checks each announcement it hears against the removal it
-made; at the name prompt it types NAME. Never looks at a pixel.
+made; at the name prompt it types NAME. Never looks at a pixel. Like a screen reader, it is
+listening before the game starts: it prints "listening" once it is.
 
     play-by-ear.py E2E_PROBE NAME
 
@@ -30,7 +31,7 @@ PROMPT = "고득점입니다. 이름을 입력하세요"
 
 probe, player_name = sys.argv[1], sys.argv[2]
 focused = []  # (name, description, index in parent or -1) of each focus heard, in order
-told = []  # each new description of the board heard, in order
+told = []  # each new description of the board heard, in order, with len(focused) then
 
 
 def fail(message):
@@ -48,7 +49,7 @@ def on_focus(event):
 
 def on_description(event):
     if event.source.get_role() == Atspi.Role.TABLE:
-        told.append(event.source.get_description())
+        told.append((event.source.get_description(), len(focused)))
 
 
 def wait_for(condition, seconds, what):
@@ -56,7 +57,7 @@ def wait_for(condition, seconds, what):
     deadline = time.monotonic() + seconds
     while not condition():
         if time.monotonic() > deadline:
-            fail(f"waited {seconds} s for {what}")
+            fail(f"waited {seconds} s for {what() if callable(what) else what}")
         context.iteration(False)
         time.sleep(0.01)
 
@@ -105,6 +106,9 @@ listeners[1].register("object:property-change:accessible-description")
 # Names of cells change as stones go; a reader that hears of it reads them anew.
 listeners.append(Atspi.EventListener.new(lambda event: None))
 listeners[2].register("object:property-change:accessible-name")
+# A program learns at its start which events are listened for, and may miss a listener that
+# comes later; so the game is started only once this line is out.
+print("listening", flush=True)
 
 game = None
 
@@ -115,7 +119,7 @@ def game_shows():
     return game is not None
 
 
-wait_for(game_shows, 20, "the game on the accessibility bus")
+wait_for(game_shows, 30, "the game on the accessibility bus")
 frame = find(game, Atspi.Role.FRAME)
 if frame is None or not frame.get_name().startswith("Bolvane"):
     fail("no frame named by the window's caption")
@@ -146,7 +150,8 @@ while ended is None:
     takeover = []
     if arrows:
         wait_for(lambda: len(focused) > heard_before and focused[-1][3] == target, 5,
-                 f"the focus on cell ({col}, {row}) after {' '.join(arrows)}")
+                 lambda: f"the focus on cell ({col}, {row}) after {' '.join(arrows)} from "
+                 f"{position} (heard {[(i % COLUMNS, i // COLUMNS) for *_, i in focused[heard_before:]]})")
         name, description, _, _ = focused[-1]
         if (name, description) != (LOOKS[int(board.split()[target][0])], f"이어진 돌 {size}개"):
             fail(f"heard {name!r} {description!r} on cell ({col}, {row})")
@@ -156,7 +161,7 @@ while ended is None:
     told_before = len(told)
     keys("space")
     wait_for(lambda: len(told) > told_before, 10, "the removal told")
-    news = told[-1]
+    news, focus_heard_before = told[-1]
     removal = re.match(r"돌 (\d+)개를 없애 (\d+)점\.", news)
     if not removal or int(removal.group(1)) != size or int(removal.group(2)) != size * size:
         fail(f"removed {size} stones and heard {news!r}")
@@ -165,10 +170,14 @@ while ended is None:
     ending = re.search(r"게임 끝, 점수 (\d+)\.", news)
     if ending:
         ended = int(ending.group(1))
-    position = (col, row)
-    # After a removal the keyboard position may have moved off an emptied cell.
-    if len(focused) > heard_before and focused[-1][2] == "table cell" and focused[-1][3] >= 0:
-        position = (focused[-1][3] % COLUMNS, focused[-1][3] // COLUMNS)
+    if ended is None:
+        # The focused cell is told again after the news, once the keyboard position has moved
+        # off any emptied cell; the cells' own changes may come in between.
+        wait_for(lambda: len(focused) > focus_heard_before, 5, "the focus told after the removal")
+        _, _, role, index = focused[focus_heard_before]
+        if role != "table cell" or index < 0:
+            fail(f"after the removal the focus went to a {role!r}, not a cell of the board")
+        position = (index % COLUMNS, index // COLUMNS)
 
 if "판을 다 비웠습니다" in news:
     score += 1000
@@ -181,8 +190,8 @@ told_before = len(told)
 subprocess.run(["xdotool", "type", "--delay", "30", player_name], check=True)
 keys("Return")
 wait_for(lambda: len(told) > told_before, 5, "the score table told")
-if f"1위 {player_name} {score}점" not in told[-1]:
-    fail(f"the score table heard is {told[-1]!r}")
+if f"1위 {player_name} {score}점" not in told[-1][0]:
+    fail(f"the score table heard is {told[-1][0]!r}")
 # The table is drawn anew at every tick, and told only once.
 told_before = len(told)
 ticks_by = time.monotonic() + 1

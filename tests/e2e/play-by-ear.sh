@@ -32,13 +32,17 @@ use_accessibility_bus
 
 write_scores_any_game_beats
 
-start_game
-
 check="game by ear"
 name=EarPlayer
 heard=$work/by-ear.log
-timeout 150 /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" >"$heard" 2>&1 ||
-  fail "$(tail -1 "$heard") (see $heard)"
+timeout 150 /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" >"$heard" 2>&1 &
+ear_pid=$!
+at_finish stop "$ear_pid"
+ear_listens() { grep -qx listening "$heard"; }
+poll 30 ear_listens || fail "the player by ear does not listen (see $heard)"
+
+start_game
+wait "$ear_pid" || fail "$(tail -1 "$heard") (see $heard)"
 score=$(awk '/^score / { print $2 }' "$heard")
 note "$(grep -c '^removed' "$heard") removals heard, score $score"
 
