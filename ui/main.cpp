@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QIcon>
-#include <QTimer>
 #include <exception>
 #include <memory>
 
@@ -10,6 +8,7 @@
 #include "ui/main_form.h"
 #include "ui/program_folder.h"
 #include "ui/termination_signals.h"
+#include "ui/window_icon.h"
 
 int main(int argc, char** argv) {
   const TGameFolders folders = ProgramFolders();
@@ -36,8 +35,7 @@ int main(int argc, char** argv) {
   bool saveFailed = false;
   QObject::connect(mainForm.get(), &TMainForm::SaveFailed, [&saveFailed] { saveFailed = true; });
   mainForm->show();
-  // Decoded while the window manager maps the window, rather than before the first paint.
-  QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(QIcon(":/icons/bolvane-256.png")); });
+  SetWindowIconAfterFirstPaint(*mainForm, ":/icons/bolvane-256.png");
   const int status = app.exec();
   mainForm.reset();  // saves the table
   return saveFailed ? 1 : status;
