@@ -21,8 +21,9 @@ class TIconAfterPaint : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && widget && widget->window() == &window_) {
+    if (widget && widget->window() == &window_) {
       qApp->removeEventFilter(this);
       // Once this frame has reached the screen.
       QTimer::singleShot(0, this, [this] {
