@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Waits for a program's first paint, watching its window from outside as often as the X server
-// a millisecond allows, where a screenshot by a tool would take some 30 ms.
+// Waits for a program's first paint, watching its window from outside once a millisecond, where
+// a screenshot by a tool would take some 30 ms.
 //
 //   first_paint TITLE KIND STARTED_NS TIMEOUT_MS
 //
-// TITLE begins the window's name; KIND is "board" (a stone at every position: neither the
-// black nor the white of a bare screen) or "floor" (the floor window's green everywhere);
-// STARTED_NS is when the program was launched, on the clock of `date +%s%N`. Prints the
-// window's id and the milliseconds from the launch to the paint, taken half way between the
-// last look that did not see it and the first that did. Exits 1 at the timeout.
+// TITLE begins the window's name; KIND is "board" (a stone at every position) or "floor" (the
+// floor window's green everywhere). Before its first paint a window shows the black and white
+// of the root window. STARTED_NS is when the program was launched, on the clock of `date +%s%N`.
+// Prints the window's id and the milliseconds from the launch to the paint, taken half way between
+// the last look that did not see it and the first that did. Exits 1 at the timeout.
+#include "game/board.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -21,9 +23,8 @@
 
 namespace {
 
-constexpr int Columns = 15;
-constexpr int Rows = 10;
-constexpr int Tile = 40;
+// drawing's TileSize, whose header would bring Qt into a tool that must start at once.
+constexpr int TileSize = 40;
 
 std::int64_t NowNs() {
   timespec now{};
@@ -65,16 +66,15 @@ Window FindWindow(Display* display, Window parent, std::string_view title) {
   return found;
 }
 
-// The same rule as the screenshots of measure-program: the colour at each position's centre.
-// One line of pixels a row, so that the looks cost the X server, which also draws for the
-// program measured, next to nothing.
+// The colour at each position's centre, one line of pixels a row, so that the looks cost the X
+// server, which also draws for the program measured, next to nothing.
 bool RowShowsPaint(Display* display, Window window, int row, bool floor) {
-  XImage* line =
-      XGetImage(display, window, 0, row * Tile + Tile / 2, Columns * Tile, 1, AllPlanes, ZPixmap);
+  XImage* line = XGetImage(display, window, 0, row * TileSize + TileSize / 2, BoardWidth * TileSize,
+                           1, AllPlanes, ZPixmap);
   if (!line) return false;
   bool painted = true;
-  for (int col = 0; col < Columns && painted; ++col) {
-    const unsigned long rgb = XGetPixel(line, col * Tile + Tile / 2, 0) & 0xffffff;
+  for (int col = 0; col < BoardWidth && painted; ++col) {
+    const unsigned long rgb = XGetPixel(line, col * TileSize + TileSize / 2, 0) & 0xffffff;
     painted = floor ? rgb == 0x006000 : rgb != 0 && rgb != 0xffffff;
   }
   XDestroyImage(line);
@@ -82,7 +82,7 @@ bool RowShowsPaint(Display* display, Window window, int row, bool floor) {
 }
 
 bool ShowsPaint(Display* display, Window window, bool floor) {
-  for (int row = 0; row < Rows; ++row)
+  for (int row = 0; row < BoardHeight; ++row)
     if (!RowShowsPaint(display, window, row, floor)) return false;
   return true;
 }
