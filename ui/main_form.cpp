@@ -214,15 +214,15 @@ void TMainForm::StartBtnClick() {
   NewGame();
   DrawBoard();
   narration_.Add(TBoardNarration::NewGame());
-  narration_.Announce();
   narration_.BoardChanged();
 }
 
 void TMainForm::ScoreBtnClick() {
+  if (!Flags.ShowingScores) narration_.Add(TBoardNarration::Abandoned(RunningScore().Value()));
   Flags.ShowingScores = true;
   DrawScores();
   narration_.Add(TBoardNarration::ScoreTable(ScoreList));
-  narration_.Announce();
+  narration_.BoardChanged();
 }
 
 void TMainForm::AboutBtnClick() {

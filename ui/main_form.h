@@ -123,6 +123,7 @@ class TMainForm : public QWidget {
 
   TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
   std::optional<QPoint> PointerPosition() const;
+  void FocusFollowsMouse(int col, int row);
   bool KeyboardStoneUnmarked(int col, int row) const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
@@ -137,5 +138,5 @@ class TMainForm : public QWidget {
   TRandom random_;
   TClickSound clickSound_;
   TKeyboardPosition keyboard_{Board};
-  TBoardNarration narration_{Board, keyboard_};
+  TBoardNarration narration_{Board, keyboard_, Flags.ShowingScores};
 };

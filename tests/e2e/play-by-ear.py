@@ -3,14 +3,15 @@
 """Plays a whole game of the running program from the accessibility bus alone, as a player who
 cannot see the screen would with a screen reader: reads the board's cells (their looks and the
 sizes of their groups), moves with the arrow keys until the focused cell is the stone it wants,
-removes its group with Space, and checks each announcement it hears against the removal it
-made; at the name prompt it types NAME. Never looks at a pixel. Like a screen reader, it is
+removes its group with Space, and checks the news it hears of each removal against the removal
+it made; at the name prompt it types NAME. Never looks at a pixel. Like a screen reader, it is
 listening before the game starts: it prints "listening" once it is.
 
     play-by-ear.py E2E_PROBE NAME
 
 E2E_PROBE plans the arrow keys to the largest group by the game's own rule. Prints one line a
-removal and, at the end, "score S" with the score it heard; exits 1 at the first surprise.
+removal ("removed N at (C, R): heard NEWS"), "prompt: NEWS" with what the name prompt tells,
+"table: NEWS" and, at the end, "score S" with the score it heard; exits 1 at the first surprise.
 """
 import re
 import subprocess
@@ -30,8 +31,8 @@ COLUMNS, ROWS = 15, 10
 PROMPT = "고득점입니다. 이름을 입력하세요"
 
 probe, player_name = sys.argv[1], sys.argv[2]
-focused = []  # (name, description, index in parent or -1) of each focus heard, in order
-told = []  # each new description of the board heard, in order, with len(focused) then
+focused = []  # (name, description, role, index in parent or -1) of each focus heard, in order
+told = []  # each piece of news heard, in order, with len(focused) then
 
 
 def fail(message):
@@ -47,9 +48,9 @@ def on_focus(event):
                     source.get_index_in_parent()))
 
 
-def on_description(event):
-    if event.source.get_role() == Atspi.Role.TABLE:
-        told.append((event.source.get_description(), len(focused)))
+def on_news(event):
+    if event.detail1 == 1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+        told.append((event.source.get_name(), len(focused)))
 
 
 def wait_for(condition, seconds, what):
@@ -62,15 +63,28 @@ def wait_for(condition, seconds, what):
         time.sleep(0.01)
 
 
-def find(accessible, role):
-    if accessible.get_role() == role:
+def find(accessible, role, name=None):
+    if accessible.get_role() == role and name in (None, accessible.get_name()):
         return accessible
     for i in range(accessible.get_child_count()):
         child = accessible.get_child_at_index(i)
-        found = find(child, role) if child is not None else None
+        found = find(child, role, name) if child is not None else None
         if found is not None:
             return found
     return None
+
+
+def cell_name(look, size):
+    return f"{look}, 이어진 돌 {size}개"
+
+
+def cell_place(col, row):
+    return f"{row + 1}행 {col + 1}열"
+
+
+def prompted(since):
+    """The name prompt's edit box took the focus after the first `since` focus events."""
+    return any(name == PROMPT and role == "text" for name, _, role, _ in focused[since:])
 
 
 def keys(*names):
@@ -86,23 +100,23 @@ def read_board(table):
         for col in range(COLUMNS):
             cell = table.get_child_at_index(row * COLUMNS + col)
             name = cell.get_name()
+            if cell.get_description() != cell_place(col, row):
+                fail(f"cell ({col}, {row}) tells the place {cell.get_description()!r}")
             if name == EMPTY:
                 tokens.append("-:--")
                 continue
-            if name not in LOOKS:
-                fail(f"cell ({col}, {row}) is named {name!r}, no look of the game")
-            match = re.fullmatch(r"이어진 돌 (\d+)개", cell.get_description())
-            if not match:
-                fail(f"cell ({col}, {row}) tells no group size: {cell.get_description()!r}")
-            sizes[(col, row)] = int(match.group(1))
-            tokens.append(f"{LOOKS.index(name)}:00")
+            match = re.fullmatch(r"(.+), 이어진 돌 (\d+)개", name)
+            if not match or match.group(1) not in LOOKS:
+                fail(f"cell ({col}, {row}) is named {name!r}, no look and group of the game")
+            sizes[(col, row)] = int(match.group(2))
+            tokens.append(f"{LOOKS.index(match.group(1))}:00")
         rows.append(" ".join(tokens))
     return "\n".join(rows) + "\n", sizes
 
 
-listeners = [Atspi.EventListener.new(on_focus), Atspi.EventListener.new(on_description)]
+listeners = [Atspi.EventListener.new(on_focus), Atspi.EventListener.new(on_news)]
 listeners[0].register("object:state-changed:focused")
-listeners[1].register("object:property-change:accessible-description")
+listeners[1].register("object:state-changed:showing")
 # Names of cells change as stones go; a reader that hears of it reads them anew.
 listeners.append(Atspi.EventListener.new(lambda event: None))
 listeners[2].register("object:property-change:accessible-name")
@@ -123,9 +137,9 @@ wait_for(game_shows, 30, "the game on the accessibility bus")
 frame = find(game, Atspi.Role.FRAME)
 if frame is None or not frame.get_name().startswith("Bolvane"):
     fail("no frame named by the window's caption")
-table = find(frame, Atspi.Role.TABLE)
+table = find(frame, Atspi.Role.PANEL, "게임판")
 if table is None:
-    fail("no table in the game's frame")
+    fail("no board in the game's frame")
 if (table.get_n_rows(), table.get_n_columns()) != (ROWS, COLUMNS):
     fail(f"the board is {table.get_n_rows()} x {table.get_n_columns()}, not {ROWS} x {COLUMNS}")
 
@@ -153,43 +167,53 @@ while ended is None:
                  lambda: f"the focus on cell ({col}, {row}) after {' '.join(arrows)} from "
                  f"{position} (heard {[(i % COLUMNS, i // COLUMNS) for *_, i in focused[heard_before:]]})")
         name, description, _, _ = focused[-1]
-        if (name, description) != (LOOKS[int(board.split()[target][0])], f"이어진 돌 {size}개"):
+        look = LOOKS[int(board.split()[target][0])]
+        if (name, description) != (cell_name(look, size), cell_place(col, row)):
             fail(f"heard {name!r} {description!r} on cell ({col}, {row})")
     # A few ticks for the group at the keyboard position to be marked, as a player lets pass.
     marked_by = time.monotonic() + 0.3
     wait_for(lambda: time.monotonic() > marked_by, 1, "the group to be marked")
     told_before = len(told)
+    focus_before = len(focused)
     keys("space")
-    wait_for(lambda: len(told) > told_before, 10, "the removal told")
-    news, focus_heard_before = told[-1]
-    removal = re.match(r"돌 (\d+)개를 없애 (\d+)점\.", news)
-    if not removal or int(removal.group(1)) != size or int(removal.group(2)) != size * size:
-        fail(f"removed {size} stones and heard {news!r}")
+    wait_for(lambda: len(told) > told_before or prompted(focus_before), 10, "the removal told")
+    if len(told) > told_before:
+        news, focus_heard_before = told[told_before]
+    else:
+        news = focused[-1][1]
+        print(f"prompt: {news}", flush=True)
+    removal = re.match(r"돌 (\d+)개를 없애 (\d+)점\. 점수 (\d+)\.", news)
     score += size * size
+    if not removal or [int(v) for v in removal.groups()] != [size, size * size, score]:
+        fail(f"removed {size} stones for a score of {score} and heard {news!r}")
     print(f"removed {size} at ({col}, {row}): heard {news}", flush=True)
     ending = re.search(r"게임 끝, 점수 (\d+)\.", news)
     if ending:
         ended = int(ending.group(1))
-    if ended is None:
-        # The focused cell is told again after the news, once the keyboard position has moved
-        # off any emptied cell; the cells' own changes may come in between.
-        wait_for(lambda: len(focused) > focus_heard_before, 5, "the focus told after the removal")
-        _, _, role, index = focused[focus_heard_before]
-        if role != "table cell" or index < 0:
-            fail(f"after the removal the focus went to a {role!r}, not a cell of the board")
-        position = (index % COLUMNS, index // COLUMNS)
+        continue
+    # The news names the focused cell when it is the same; else its focus is told after it.
+    same = re.search(r"(\d+)행 (\d+)열\.$", news)
+    if same:
+        position = (int(same.group(2)) - 1, int(same.group(1)) - 1)
+        continue
+    wait_for(lambda: len(focused) > focus_heard_before, 5, "the focus told after the removal")
+    _, _, role, index = focused[focus_heard_before]
+    if role != "table cell" or index < 0:
+        fail(f"after the removal the focus went to a {role!r}, not a cell of the board")
+    position = (index % COLUMNS, index // COLUMNS)
 
 if "판을 다 비웠습니다" in news:
     score += 1000
 if ended != score:
     fail(f"heard the final score {ended}, the removals make {score}")
 
-wait_for(lambda: focused and focused[-1][0] == PROMPT and focused[-1][2] == "text", 10,
-         "the name prompt's edit box to take the focus")
+if not prompted(0):
+    fail("no name prompt took the focus at the end of the game")
 told_before = len(told)
 subprocess.run(["xdotool", "type", "--delay", "30", player_name], check=True)
 keys("Return")
-wait_for(lambda: len(told) > told_before, 5, "the score table told")
+wait_for(lambda: len(told) > told_before, 10, "the score table told")
+print(f"table: {told[-1][0]}", flush=True)
 if f"1위 {player_name} {score}점" not in told[-1][0]:
     fail(f"the score table heard is {told[-1][0]!r}")
 # The table is drawn anew at every tick, and told only once.

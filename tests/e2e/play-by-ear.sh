@@ -3,20 +3,24 @@
 # A whole game of the real program played from the accessibility bus alone, never from the
 # screen: play-by-ear.py reads the board's cells, moves with the arrows, removes with Space and
 # checks what it hears of each removal and of the end, and answers the name prompt; its score
-# must be the one in the score file.
+# must be the one in the score file. With --orca, Orca runs as well and must say every piece of
+# news the player heard, in order: each removal with its points and score, the end with its
+# score, the name prompt with that score and the score table; then a new game (Ctrl+N), and
+# Ctrl+H in the middle of it ending the game and telling how to start the next.
 #
-#   play-by-ear.sh BOLVANE E2E_PROBE
+#   play-by-ear.sh BOLVANE E2E_PROBE [--orca]
 #
 # BOLVANE is the built program with stone.bll and click.wav beside it; E2E_PROBE plans the keys.
 # On failure, or with BOLVANE_E2E_KEEP=1, the logs are kept and their folder is printed.
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  sed -n '8p' "$0"
+if [ $# -lt 2 ] || [ $# -gt 3 ] || [[ ! "${3:---orca}" =~ ^--orca$ ]]; then
+  sed -n '12p' "$0"
   exit 2
 fi
 program=$1
 probe=$2
+mode=${3:-}
 # shellcheck source=x-session.sh
 source "$(dirname "$0")/x-session.sh"
 # shellcheck source=desktop-services.sh
@@ -29,6 +33,7 @@ if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/
 fi
 start_session_bus
 use_accessibility_bus
+[ "$mode" != --orca ] || start_orca
 
 write_scores_any_game_beats
 
@@ -45,6 +50,25 @@ start_game
 wait "$ear_pid" || fail "$(tail -1 "$heard") (see $heard)"
 score=$(awk '/^score / { print $2 }' "$heard")
 note "$(grep -c '^removed' "$heard") removals heard, score $score"
+
+if [ "$mode" = --orca ]; then
+  check="heard by Orca"
+  told=$work/told.txt
+  awk -v prompt="고득점입니다. 이름을 입력하세요" '
+    /^prompt: / { print prompt; sub(/^prompt: /, ""); print; last = $0; next }
+    /^removed / { sub(/^[^:]*: heard /, ""); if ($0 != last) print; next }
+    /^table: / { sub(/^table: /, ""); print }' "$heard" >"$told"
+  expect_orca_said 60 "$told"
+  note "Orca said all $(wc -l <"$told") pieces of news of the game, in order"
+
+  poll 5 game_window_is_active || fail "the game window does not get the focus back"
+  xdotool key ctrl+n
+  xdotool key ctrl+h
+  printf '%s\n' "새 게임입니다." "점수표를 보아 게임 끝, 점수 0. 새 게임은 시작(Ctrl+N)." \
+    "1위 $name $score점" >>"$told"
+  expect_orca_said 30 "$told"
+  note "Orca said the new game, and the end of it by Ctrl+H"
+fi
 
 quit_with_ctrl_q
 expect_first_entry "$name" "$score"
