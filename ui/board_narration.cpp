@@ -73,6 +73,12 @@ void TBoardNarration::Add(const QString& news) {
 
 QString TBoardNarration::TakePending() { return std::exchange(pending_, QString()); }
 
+void TBoardNarration::Start() {
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row)
+      names_[CellIndex({col, row})] = CellName({col, row});
+}
+
 void TBoardNarration::BoardChanged() {
   if (!boardArea_) return;
   // Reading 150 cells anew is for a reader that listens.

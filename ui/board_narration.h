@@ -46,6 +46,8 @@ class TBoardNarration : public QObject {
   // What was added and not yet told; the caller tells it in its own way.
   QString TakePending();
 
+  // The board as a reader first finds it: only what changes from now on is told.
+  void Start();
   // After the board changed: the cells that now read otherwise say so; the news is told, then
   // the focused cell once more if it is another one; the news names it if it is the same.
   void BoardChanged();

@@ -68,6 +68,7 @@ TMainForm::TMainForm(const TGameFolders& folders, TRandom random)
   CentreOnScreen(*this);
 
   NewGame();
+  narration_.Start();
   AnimateSelection();
   LoadScores();
   Timer->start();

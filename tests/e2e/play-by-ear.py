@@ -32,7 +32,8 @@ PROMPT = "고득점입니다. 이름을 입력하세요"
 
 probe, player_name = sys.argv[1], sys.argv[2]
 focused = []  # (name, description, role, index in parent or -1) of each focus heard, in order
-told = []  # each piece of news heard, in order, with len(focused) then
+told = []  # each piece of news heard, in order, with len(focused) and len(renamed) then
+renamed = []  # the index of each cell whose name was told changed, in order
 
 
 def fail(message):
@@ -50,7 +51,12 @@ def on_focus(event):
 
 def on_news(event):
     if event.detail1 == 1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
-        told.append((event.source.get_name(), len(focused)))
+        told.append((event.source.get_name(), len(focused), len(renamed)))
+
+
+def on_name(event):
+    if event.source.get_role() == Atspi.Role.TABLE_CELL:
+        renamed.append(event.source.get_index_in_parent())
 
 
 def wait_for(condition, seconds, what):
@@ -92,14 +98,17 @@ def keys(*names):
 
 
 def read_board(table):
-    """The board as the probe reads it: a token a cell, its colour from its look."""
+    """The board as the probe reads it (a token a cell, its colour from its look), the group
+    sizes by position and the cells' names."""
     rows = []
     sizes = {}
+    names = []
     for row in range(ROWS):
         tokens = []
         for col in range(COLUMNS):
             cell = table.get_child_at_index(row * COLUMNS + col)
             name = cell.get_name()
+            names.append(name)
             if cell.get_description() != cell_place(col, row):
                 fail(f"cell ({col}, {row}) tells the place {cell.get_description()!r}")
             if name == EMPTY:
@@ -111,14 +120,25 @@ def read_board(table):
             sizes[(col, row)] = int(match.group(2))
             tokens.append(f"{LOOKS.index(match.group(1))}:00")
         rows.append(" ".join(tokens))
-    return "\n".join(rows) + "\n", sizes
+    return "\n".join(rows) + "\n", sizes, names
+
+
+def check_told_once(names_before, names, renamed_told, focus_told, focus_expected):
+    """After a removal: the cells whose names changed, and no other, said so once each; the
+    focus was told `focus_expected` times."""
+    changed = [i for i in range(COLUMNS * ROWS) if names_before[i] != names[i]]
+    if sorted(renamed_told) != changed:
+        fail(f"{len(changed)} cells changed their names and {len(renamed_told)} told so "
+             f"({len(set(renamed_told) - set(changed))} of them unchanged)")
+    if len(focus_told) != focus_expected:
+        fail(f"after the removal the focus was told {len(focus_told)} times, not {focus_expected}")
 
 
 listeners = [Atspi.EventListener.new(on_focus), Atspi.EventListener.new(on_news)]
 listeners[0].register("object:state-changed:focused")
 listeners[1].register("object:state-changed:showing")
 # Names of cells change as stones go; a reader that hears of it reads them anew.
-listeners.append(Atspi.EventListener.new(lambda event: None))
+listeners.append(Atspi.EventListener.new(on_name))
 listeners[2].register("object:property-change:accessible-name")
 # A program learns at its start which events are listened for, and may miss a listener that
 # comes later; so the game is started only once this line is out.
@@ -147,8 +167,12 @@ position = (0, ROWS - 1)  # where the keyboard position starts
 score = 0
 takeover = ["Down"]  # no move from the bottom left, but the keyboard takes over from the mouse
 ended = None
+last_removal = None  # names before it, renames told for it, focus events after it, expected
 while ended is None:
-    board, sizes = read_board(table)
+    board, sizes, names = read_board(table)
+    if last_removal is not None:
+        names_before, renamed_told, focus_from, focus_expected = last_removal
+        check_told_once(names_before, names, renamed_told, focused[focus_from:], focus_expected)
     plan = subprocess.run([probe, "keys", str(position[0]), str(position[1])], input=board,
                           capture_output=True, text=True, check=True).stdout.splitlines()
     if plan == ["none"]:
@@ -175,10 +199,11 @@ while ended is None:
     wait_for(lambda: time.monotonic() > marked_by, 1, "the group to be marked")
     told_before = len(told)
     focus_before = len(focused)
+    renamed_before = len(renamed)
     keys("space")
     wait_for(lambda: len(told) > told_before or prompted(focus_before), 10, "the removal told")
     if len(told) > told_before:
-        news, focus_heard_before = told[told_before]
+        news, focus_heard_before, renamed_by = told[told_before]
     else:
         news = focused[-1][1]
         print(f"prompt: {news}", flush=True)
@@ -193,6 +218,7 @@ while ended is None:
         continue
     # The news names the focused cell when it is the same; else its focus is told after it.
     same = re.search(r"(\d+)행 (\d+)열\.$", news)
+    last_removal = (names, renamed[renamed_before:renamed_by], focus_heard_before, 0 if same else 1)
     if same:
         position = (int(same.group(2)) - 1, int(same.group(1)) - 1)
         continue
@@ -222,4 +248,23 @@ ticks_by = time.monotonic() + 1
 wait_for(lambda: time.monotonic() > ticks_by, 2, "a second of ticks")
 if len(told) != told_before:
     fail(f"the board told again: {told[told_before:]!r}")
+
+# A new game from the 시작 button: no cell is told focused while the button has the focus.
+keys("Tab")
+wait_for(lambda: focused[-1][:3] == ("시작", focused[-1][1], "push button"), 5,
+         "the focus on the 시작 button after Tab")
+focus_before = len(focused)
+told_before = len(told)
+keys("space")
+wait_for(lambda: len(told) > told_before, 10, "the new game told")
+if not told[-1][0].startswith("새 게임입니다."):
+    fail(f"the new game heard is {told[-1][0]!r}")
+print(f"news: {told[-1][0]}", flush=True)
+keys("shift+Tab")
+wait_for(lambda: any(role == "table cell" for _, _, role, _ in focused[focus_before:]), 5,
+         "the focus on a cell after Shift+Tab")
+# The board itself takes the focus first; any cell told before was told under the button.
+roles = [role for _, _, role, _ in focused[focus_before:]]
+if roles.index("table cell") < roles.index("panel") if "panel" in roles else True:
+    fail(f"a cell was told focused while the 시작 button had the focus: {roles}")
 print(f"score {score}", flush=True)

@@ -57,7 +57,7 @@ if [ "$mode" = --orca ]; then
   awk -v prompt="고득점입니다. 이름을 입력하세요" '
     /^prompt: / { print prompt; sub(/^prompt: /, ""); print; last = $0; next }
     /^removed / { sub(/^[^:]*: heard /, ""); if ($0 != last) print; next }
-    /^table: / { sub(/^table: /, ""); print }' "$heard" >"$told"
+    /^(table|news): / { sub(/^[a-z]*: /, ""); print }' "$heard" >"$told"
   expect_orca_said 60 "$told"
   note "Orca said all $(wc -l <"$told") pieces of news of the game, in order"
 
