@@ -73,16 +73,12 @@ void TBoardNarration::Add(const QString& news) {
 
 QString TBoardNarration::TakePending() { return std::exchange(pending_, QString()); }
 
-void TBoardNarration::Start() {
-  for (int col = 0; col < BoardWidth; ++col)
-    for (int row = 0; row < BoardHeight; ++row)
-      names_[CellIndex({col, row})] = CellName({col, row});
-}
+void TBoardNarration::Start() { TellCellChanges(false); }
 
 void TBoardNarration::BoardChanged() {
   if (!boardArea_) return;
   // Reading 150 cells anew is for a reader that listens.
-  if (QAccessible::isActive()) TellCellChanges();
+  if (QAccessible::isActive()) TellCellChanges(true);
   const bool sameCell = BoardHasFocus() && toldFocus_ == Focus();
   if (sameCell && !pending_.isEmpty())
     Add(CellName(Focus()) + ". " + CellDescription(Focus()) + ".");
@@ -100,7 +96,7 @@ void TBoardNarration::MarkMoved() {
   if (BoardHasFocus() && toldFocus_ != Focus()) FocusMoved();
 }
 
-void TBoardNarration::TellCellChanges() {
+void TBoardNarration::TellCellChanges(bool send) {
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row) {
       const TBoardPosition at{col, row};
@@ -108,7 +104,7 @@ void TBoardNarration::TellCellChanges() {
       const QString now = CellName(at);
       if (told == now) continue;
       told = now;
-      Send(QAccessible::NameChanged, at);
+      if (send) Send(QAccessible::NameChanged, at);
     }
 }
 
@@ -128,8 +124,8 @@ void TBoardNarration::Announce() {
   QAccessible::updateAccessibility(&event);
 }
 
-// The focused cell first, unless it was told since, then what happened while the window was
-// away.
+// Back on the board: its focused cell unless that was told since, then any news held while the
+// window was away.
 void TBoardNarration::ReturnedToBoard() {
   MarkMoved();
   Announce();

@@ -66,7 +66,8 @@ class TBoardNarration : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void TellCellChanges();
+  // The cells that read otherwise than last told, told so if `send`.
+  void TellCellChanges(bool send);
   // What was added, now, or once the window is active again: a reader cuts short what it says
   // as a window goes.
   void Announce();
