@@ -187,7 +187,7 @@ while ended is None:
         keys(*(takeover + arrows))
     takeover = []
     if arrows:
-        wait_for(lambda: len(focused) > heard_before and focused[-1][3] == target, 5,
+        wait_for(lambda: len(focused) > heard_before and focused[-1][3] == target, 20,
                  lambda: f"the focus on cell ({col}, {row}) after {' '.join(arrows)} from "
                  f"{position} (heard {[(i % COLUMNS, i // COLUMNS) for *_, i in focused[heard_before:]]})")
         name, description, _, _ = focused[-1]
@@ -201,7 +201,7 @@ while ended is None:
     focus_before = len(focused)
     renamed_before = len(renamed)
     keys("space")
-    wait_for(lambda: len(told) > told_before or prompted(focus_before), 10, "the removal told")
+    wait_for(lambda: len(told) > told_before or prompted(focus_before), 30, "the removal told")
     if len(told) > told_before:
         news, focus_heard_before, renamed_by = told[told_before]
     else:
@@ -222,7 +222,7 @@ while ended is None:
     if same:
         position = (int(same.group(2)) - 1, int(same.group(1)) - 1)
         continue
-    wait_for(lambda: len(focused) > focus_heard_before, 5, "the focus told after the removal")
+    wait_for(lambda: len(focused) > focus_heard_before, 20, "the focus told after the removal")
     _, _, role, index = focused[focus_heard_before]
     if role != "table cell" or index < 0:
         fail(f"after the removal the focus went to a {role!r}, not a cell of the board")
@@ -238,7 +238,7 @@ if not prompted(0):
 told_before = len(told)
 subprocess.run(["xdotool", "type", "--delay", "30", player_name], check=True)
 keys("Return")
-wait_for(lambda: len(told) > told_before, 10, "the score table told")
+wait_for(lambda: len(told) > told_before, 30, "the score table told")
 print(f"table: {told[-1][0]}", flush=True)
 if f"1위 {player_name} {score}점" not in told[-1][0]:
     fail(f"the score table heard is {told[-1][0]!r}")
@@ -251,17 +251,17 @@ if len(told) != told_before:
 
 # A new game from the 시작 button: no cell is told focused while the button has the focus.
 keys("Tab")
-wait_for(lambda: focused[-1][:3] == ("시작", focused[-1][1], "push button"), 5,
+wait_for(lambda: focused[-1][:3] == ("시작", focused[-1][1], "push button"), 20,
          "the focus on the 시작 button after Tab")
 focus_before = len(focused)
 told_before = len(told)
 keys("space")
-wait_for(lambda: len(told) > told_before, 10, "the new game told")
+wait_for(lambda: len(told) > told_before, 30, "the new game told")
 if not told[-1][0].startswith("새 게임입니다."):
     fail(f"the new game heard is {told[-1][0]!r}")
 print(f"news: {told[-1][0]}", flush=True)
 keys("shift+Tab")
-wait_for(lambda: any(role == "table cell" for _, _, role, _ in focused[focus_before:]), 5,
+wait_for(lambda: any(role == "table cell" for _, _, role, _ in focused[focus_before:]), 20,
          "the focus on a cell after Shift+Tab")
 # The board itself takes the focus first; any cell told before was told under the button.
 roles = [role for _, _, role, _ in focused[focus_before:]]

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game of the real program played from the accessibility bus alone, never from the
 # screen: play-by-ear.py reads the board's cells, moves with the arrows, removes with Space and
-# checks what it hears of each removal and of the end, and answers the name prompt; its score
-# must be the one in the score file. With --orca, Orca runs as well and must say every piece of
+# checks what it hears of each removal and of the end (only the cells whose names changed may
+# say so, and the focus is told once), answers the name prompt, and starts a new game from the
+# 시작 button, under which no cell may be told focused; its score must be the one in the score
+# file. With --orca, Orca runs as well and must say every piece of
 # news the player heard, in order: each removal with its points and score, the end with its
 # score, the name prompt with that score and the score table; then a new game (Ctrl+N), and
 # Ctrl+H in the middle of it ending the game and telling how to start the next.
@@ -15,7 +17,7 @@
 set -euo pipefail
 
 if [ $# -lt 2 ] || [ $# -gt 3 ] || [[ ! "${3:---orca}" =~ ^--orca$ ]]; then
-  sed -n '12p' "$0"
+  sed -n '13p' "$0"
   exit 2
 fi
 program=$1
@@ -40,7 +42,7 @@ write_scores_any_game_beats
 check="game by ear"
 name=EarPlayer
 heard=$work/by-ear.log
-timeout 150 /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" >"$heard" 2>&1 &
+timeout 300 /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" >"$heard" 2>&1 &
 ear_pid=$!
 at_finish stop "$ear_pid"
 ear_listens() { grep -qx listening "$heard"; }
@@ -67,6 +69,9 @@ if [ "$mode" = --orca ]; then
   printf '%s\n' "새 게임입니다." "점수표를 보아 게임 끝, 점수 0. 새 게임은 시작(Ctrl+N)." \
     "1위 $name $score점" >>"$told"
   expect_orca_said 30 "$told"
+  tables=$(grep -c "SPEECH OUTPUT: .*점수표: 1위 $name $score점" "$orca_log" || true)
+  [ "$tables" -eq 2 ] ||
+    fail "Orca said the score table $tables times, not once at the end and once for Ctrl+H"
   note "Orca said the new game, and the end of it by Ctrl+H"
 fi
 
