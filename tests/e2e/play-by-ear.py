@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole game of the running program from the accessibility bus alone, as a player who
 cannot see the screen would with a screen reader: reads the board's cells (their looks and the
-sizes of their groups), moves with the arrow keys until the focused cell is the stone it wants,
+sizes of their groups), points the mouse at a stone and hears the focus follow, moves with the
+arrow keys until the focused cell is the stone it wants,
 removes its group with Space, and checks the news it hears of each removal against the removal
 it made; at the name prompt it types NAME. Never looks at a pixel. Like a screen reader, it is
 listening before the game starts: it prints "listening" once it is.
@@ -163,9 +164,16 @@ if table is None:
 if (table.get_n_rows(), table.get_n_columns()) != (ROWS, COLUMNS):
     fail(f"the board is {table.get_n_rows()} x {table.get_n_columns()}, not {ROWS} x {COLUMNS}")
 
-position = (0, ROWS - 1)  # where the keyboard position starts
+# The mouse marks a stone: the focused cell follows the mark. The pointer then rests there, and
+# the keys go on from that stone.
+start = (7, 4)
+extents = table.get_child_at_index(start[1] * COLUMNS + start[0]).get_extents(Atspi.CoordType.SCREEN)
+subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                str(extents.y + extents.height // 2)], check=True)
+wait_for(lambda: focused and focused[-1][3] == start[1] * COLUMNS + start[0], 20,
+         f"the focus on the cell {start} that the mouse marks")
+position = start
 score = 0
-takeover = ["Down"]  # no move from the bottom left, but the keyboard takes over from the mouse
 ended = None
 last_removal = None  # names before it, renames told for it, focus events after it, expected
 while ended is None:
@@ -183,9 +191,8 @@ while ended is None:
         fail(f"the cell ({col}, {row}) tells a group of {sizes[(col, row)]}, the board one of {size}")
     target = row * COLUMNS + col
     heard_before = len(focused)
-    if takeover + arrows:
-        keys(*(takeover + arrows))
-    takeover = []
+    if arrows:
+        keys(*arrows)
     if arrows:
         wait_for(lambda: len(focused) > heard_before and focused[-1][3] == target, 20,
                  lambda: f"the focus on cell ({col}, {row}) after {' '.join(arrows)} from "
