@@ -8,11 +8,13 @@ removes its group with Space, and checks the news it hears of each removal again
 it made; at the name prompt it types NAME. Never looks at a pixel. Like a screen reader, it is
 listening before the game starts: it prints "listening" once it is.
 
-    play-by-ear.py E2E_PROBE NAME
+    play-by-ear.py E2E_PROBE NAME [ORCA_LOG]
 
 E2E_PROBE plans the arrow keys to the largest group by the game's own rule. Prints one line a
 removal ("removed N at (C, R): heard NEWS"), "prompt: NEWS" with what the name prompt tells,
 "table: NEWS" and, at the end, "score S" with the score it heard; exits 1 at the first surprise.
+With ORCA_LOG, the debug log of a running Orca, it waits to hear each piece of news and the name
+prompt there before it goes on, as a player does who hears the game through Orca.
 """
 import re
 import subprocess
@@ -32,6 +34,9 @@ COLUMNS, ROWS = 15, 10
 PROMPT = "고득점입니다. 이름을 입력하세요"
 
 probe, player_name = sys.argv[1], sys.argv[2]
+orca_log = sys.argv[3] if len(sys.argv) > 3 else None
+orca_said = []  # what Orca said, line by line
+orca_read = 0  # how far its log is read
 focused = []  # (name, description, role, index in parent or -1) of each focus heard, in order
 told = []  # each piece of news heard, in order, with len(focused) and len(renamed) then
 renamed = []  # the index of each cell whose name was told changed, in order
@@ -87,6 +92,28 @@ def cell_name(look, size):
 
 def cell_place(col, row):
     return f"{row + 1}행 {col + 1}열"
+
+
+def orca_has_said(text):
+    """Orca has said `text` since what it said that was waited for last."""
+    global orca_read
+    with open(orca_log, "rb") as log:
+        log.seek(orca_read)
+        new = log.read()
+    complete = new[:new.rfind(b"\n") + 1]
+    orca_read += len(complete)
+    orca_said.extend(m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'",
+                                                       complete.decode(errors="replace")))
+    for i, said in enumerate(orca_said):
+        if text in said:
+            orca_said[:i + 1] = [said[said.index(text) + len(text):]]
+            return True
+    return False
+
+
+def wait_for_orca(text):
+    if orca_log:
+        wait_for(lambda: orca_has_said(text), 60, f"Orca to say {text!r}")
 
 
 def prompted(since):
@@ -209,16 +236,19 @@ while ended is None:
     renamed_before = len(renamed)
     keys("space")
     wait_for(lambda: len(told) > told_before or prompted(focus_before), 30, "the removal told")
-    if len(told) > told_before:
-        news, focus_heard_before, renamed_by = told[told_before]
-    else:
+    via_prompt = len(told) == told_before
+    if via_prompt:
         news = focused[-1][1]
         print(f"prompt: {news}", flush=True)
+        wait_for_orca(PROMPT)
+    else:
+        news, focus_heard_before, renamed_by = told[told_before]
     removal = re.match(r"돌 (\d+)개를 없애 (\d+)점\. 점수 (\d+)\.", news)
     score += size * size
     if not removal or [int(v) for v in removal.groups()] != [size, size * size, score]:
         fail(f"removed {size} stones for a score of {score} and heard {news!r}")
     print(f"removed {size} at ({col}, {row}): heard {news}", flush=True)
+    wait_for_orca(news)
     ending = re.search(r"게임 끝, 점수 (\d+)\.", news)
     if ending:
         ended = int(ending.group(1))
@@ -242,6 +272,8 @@ if ended != score:
 
 if not prompted(0):
     fail("no name prompt took the focus at the end of the game")
+
+
 told_before = len(told)
 subprocess.run(["xdotool", "type", "--delay", "30", player_name], check=True)
 keys("Return")

@@ -42,7 +42,8 @@ write_scores_any_game_beats
 check="game by ear"
 name=EarPlayer
 heard=$work/by-ear.log
-timeout 300 /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" >"$heard" 2>&1 &
+timeout 300 /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" ${orca_log:+"$orca_log"} \
+  >"$heard" 2>&1 &
 ear_pid=$!
 at_finish stop "$ear_pid"
 ear_listens() { grep -qx listening "$heard"; }
@@ -68,7 +69,7 @@ if [ "$mode" = --orca ]; then
   xdotool key ctrl+h
   printf '%s\n' "새 게임입니다." "점수표를 보아 게임 끝, 점수 0. 새 게임은 시작(Ctrl+N)." \
     "1위 $name $score점" >>"$told"
-  expect_orca_said 30 "$told"
+  expect_orca_said 60 "$told"
   tables=$(grep -c "SPEECH OUTPUT: .*점수표: 1위 $name $score점" "$orca_log" || true)
   [ "$tables" -eq 2 ] ||
     fail "Orca said the score table $tables times, not once at the end and once for Ctrl+H"
