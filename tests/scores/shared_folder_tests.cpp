@@ -75,15 +75,6 @@ struct TSharedFolder {
   fs::path secret = top / "private" / "secret.ini";
 };
 
-// The player's save, with an entry of its own to write.
-std::optional<std::string> SaveAnEntry(const fs::path& file) {
-  TScoreStore store({file, file, false});
-  TScoreList list;
-  store.Load(list);
-  list.Add("new", 9999);
-  return store.Save(list);
-}
-
 TEST(SharedFolder, ALinkAnotherUserMadeIsNotFollowedAnywhereOnTheWay) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
   const struct {
