@@ -3,7 +3,7 @@
 # Two copies of the real program from one folder, each on its own private X server, play a game
 # to its end and have a name typed; then Return goes to both at the same instant, and both save
 # their entry at once. strace, attached to each copy's main thread, records when it takes and
-# lets go of the folder's lock, and holds each save inside the lock for 0.7 s (its rename is
+# lets go of the folder's lock, and holds each save inside the lock for 1 s (its rename is
 # delayed), so two saves that both held the lock at once could not go unseen: the copies must
 # have held it in turn, one having waited for the other, and both names reach the score file.
 #
@@ -38,7 +38,7 @@ traced() { awk '/^TracerPid:/ { exit $2 == 0 }' "/proc/$1/status"; }
 tracer=""
 trace_copy() {
   strace -o "$work/trace-$1" -ttt -y -e trace=flock,close,renameat2 \
-    -e inject=renameat2:delay_enter=700ms -p "$2" 2>"$work/strace-$1.log" &
+    -e inject=renameat2:delay_enter=1s -p "$2" 2>"$work/strace-$1.log" &
   tracer=$!
   pids+=("$tracer")
   poll 10 traced "$2" || fail "strace did not attach to copy $1: $(cat "$work/strace-$1.log")"
