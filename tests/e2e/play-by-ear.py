@@ -190,7 +190,7 @@ told_before = len(told)
 subprocess.run(["xdotool", "type", "--delay", "30", player_name], check=True)
 keys("Return")
 wait_for(lambda: len(told) > told_before, 5, "the score table told")
-if f"1위 {player_name} {score}점" not in told[-1][0]:
+if f"1위 \u2068{player_name}\u2069 {score}점" not in told[-1][0]:
     fail(f"the score table heard is {told[-1][0]!r}")
 # The table is drawn anew at every tick, and told only once.
 told_before = len(told)

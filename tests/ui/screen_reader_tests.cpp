@@ -150,7 +150,7 @@ TEST_F(ScreenReaderTest, TheBoardTellsOfRemovalsTheEndAndTheTable) {
             "돌 2개를 없애 4점. 판을 다 비웠습니다. 보너스 1000점. 게임 끝, 점수 1004.");
   EXPECT_EQ(promptName, "고득점입니다. 이름을 입력하세요");
   const QString table = BoardDescription();
-  EXPECT_TRUE(table.startsWith("점수표: 1위 Kim 1004점, 2위 이름 없음 0점,"))
+  EXPECT_TRUE(table.startsWith("점수표: 1위 \u2068Kim\u2069 1004점, 2위 이름 없음 0점,"))
       << table.toStdString();
   EXPECT_TRUE(table.endsWith("10위 이름 없음 0점.")) << table.toStdString();
 
