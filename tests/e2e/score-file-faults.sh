@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program (offscreen) with score files that must not be lost: one over 1 MiB, which is
-# not read, is named on the terminal at start-up, is never replaced, and makes the exit status
-# 1; one just under 1 MiB, which a save would take past the limit and so leaves as it was; one
-# reached through a symbolic link, whose target takes the table while the link stays; and one
-# whose folder another copy keeps locked for too long.
+# The real program (offscreen), started and closed with no new entry, so that it writes nothing,
+# with score files that must not be lost: one over 1 MiB, which is not read and is named on the
+# terminal at start-up; one just under 1 MiB, which the keys a save adds would take past the
+# limit; one reached through a symbolic link, which stays; and one whose folder another copy
+# keeps locked.
 #   score-file-faults.sh BOLVANE
 set -euo pipefail
 
@@ -57,28 +57,24 @@ score_file=$game_dir/Bolvane.ini
 } >"$score_file"
 cp "$score_file" "$work/original"
 run_and_close
-[ "$status" = 1 ] || fail "a failed save ended the game with status $status, not 1"
-grep -qxF "bolvane: $score_file was not read (it is larger than 1 MiB); the high scores start from the defaults" \
-  "$work/game.log" || fail "the terminal does not say why the file was not read"
-grep -qxF "bolvane: Unable to write to $score_file" "$work/game.log" ||
-  fail "the failed save was not reported"
+[ "$status" = 0 ] || fail "the game with nothing to save ended with status $status"
+[ "$(cat "$work/game.log")" = "bolvane: $score_file was not read (it is larger than 1 MiB); the high scores start from the defaults" ] ||
+  fail "the terminal was not told why the file was not read, or more: $(cat "$work/game.log")"
 cmp -s "$work/original" "$score_file" || fail "the file over 1 MiB was changed"
 [ "$(ls -A "$game_dir" | sort | tr '\n' ' ')" = "Bolvane.ini bolvane click.wav stone.bll " ] ||
   fail "files were left beside the program: $(ls -A "$game_dir")"
 
 # ---- just under 1 MiB ------------------------------------------------------------------------
 
-# 1,048,571 bytes, which the keys the save adds would take past what the next start reads: the
-# file stays as it was, and since it reads as the table already, nothing is lost either.
+# 1,048,571 bytes, which the keys a save adds would take past what the next start reads.
 {
   printf '[ScoreName]\r\nName0=keep me\r\n'
   head -c $((1048571 - 28)) /dev/zero | tr '\0' ';'
 } >"$score_file"
 cp "$score_file" "$work/original"
 run_and_close
-[ "$status" = 0 ] || fail "a save that lost nothing ended the game with status $status"
-[ "$(cat "$work/game.log")" = "bolvane: Unable to write to $score_file, but it holds the table already" ] ||
-  fail "the terminal does not say that the file already holds the table"
+[ "$status" = 0 ] || fail "the game with nothing to save ended with status $status"
+[ ! -s "$work/game.log" ] || fail "the terminal was told: $(cat "$work/game.log")"
 cmp -s "$work/original" "$score_file" || fail "the file just under 1 MiB was changed"
 run_and_close
 grep -q "was not read" "$work/game.log" && fail "the next start does not read the file"
@@ -93,14 +89,13 @@ run_and_close
 [ "$status" = 0 ] || fail "the game with a linked score file ended with status $status"
 [ -L "$score_file" ] && [ "$(readlink "$score_file")" = ../dotfiles/scores.ini ] ||
   fail "the link was replaced"
-grep -qxF "note=stays" "$work/dotfiles/scores.ini" || fail "the target lost its own section"
-grep -qxF "Name0=Orimdal" "$work/dotfiles/scores.ini" && grep -qxF "Score9=1000" \
-  "$work/dotfiles/scores.ini" || fail "the target does not hold the table"
+[ "$(cat "$work/dotfiles/scores.ini")" = "$(printf '[Kept]\nnote=stays')" ] ||
+  fail "the target was changed"
 
 # ---- a lock held for too long ---------------------------------------------------------------
 
-# Another copy's save stands for as long as this holder keeps the folder locked; the game waits
-# about two seconds, then saves its table anyway and says so.
+# Another copy's save stands for as long as this holder keeps the folder locked; a close with
+# nothing to save neither makes the file nor says anything.
 rm "$score_file"
 # It lets go too when the work folder is removed on a failure.
 flock "$game_dir" -c "touch '$work/locked'
@@ -113,8 +108,7 @@ touch "$work/release"
 wait "$holder"
 [ "$status" = 0 ] || fail "the game that found the folder locked ended with status $status"
 [ $((SECONDS - started)) -lt 10 ] || fail "the lock held up the exit for $((SECONDS - started)) s"
-grep -qxF "bolvane: $score_file is saved without its folder's lock (another copy of the game held it for too long), checking that no other copy saved meanwhile" \
-  "$work/game.log" || fail "the terminal does not say that the save went ahead without the lock"
-grep -qxF "Name0=Orimdal" "$score_file" || fail "the table was not saved"
+[ ! -s "$work/game.log" ] || fail "the terminal was told: $(cat "$work/game.log")"
+[ ! -e "$score_file" ] || fail "a score file was made"
 
 echo "PASSED: every check"
