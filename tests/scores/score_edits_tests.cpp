@@ -28,6 +28,22 @@ void Sed(const std::string& script, const fs::path& file) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+void RenameLow0(const fs::path& file) { Sed("s/^Name9=low0$/Name9=EDITED/", file); }
+const TEntries Low0Renamed = [] {
+  TEntries entries = WithLow0;
+  entries.back().first = "EDITED";
+  return entries;
+}();
+// Entry 2 renamed and entry 8 raised by sed, then "me" (650) entered.
+const TEntries RenamedAndRaisedWithMe = {{"a", 900}, {"b", 800}, {"EDITED", 700}, {"me", 650},
+                                         {"d", 600}, {"e", 500}, {"f", 400},      {"g", 300},
+                                         {"h", 200}, {"i", 850}};
+// What another program wrote, without b, c and d, then the same with "me" (450) entered.
+const TEntries MovedUp = {{"a", 900}, {"e", 500}, {"f", 400}, {"g", 300}, {"h", 200},
+                          {"i", 100}, {"x", 1},   {"x", 1},   {"x", 1},   {"x", 1}};
+const TEntries MovedUpWithMe = {{"a", 900}, {"e", 500}, {"me", 450}, {"f", 400}, {"g", 300},
+                                {"h", 200}, {"i", 100}, {"x", 1},    {"x", 1},   {"x", 1}};
+
 // A copy of the game that loaded `file`.
 struct TRunningCopy {
   explicit TRunningCopy(const fs::path& file) : store({file, file, false}) { store.Load(list); }
@@ -42,30 +58,16 @@ TEST(ScoreEdits, AnEditMadeWhileTheGameRunsStaysAndTheNewEntriesGoInByTheRuleOfA
     TEntries Added;  // by this copy, in this order
     TEntries Expected;
   } cases[] = {
-      {"the lowest renamed, nothing new",
-       [](const fs::path& f) { Sed("s/^Name9=low0$/Name9=EDITED/", f); },
-       {},
-       {{"a", 900}, {"b", 800}, {"c", 700}, {"d", 600}, {"e", 500},
-        {"f", 400}, {"g", 300}, {"h", 200}, {"i", 100}, {"EDITED", 0}}},
-      {"the lowest renamed, one new below it",
-       [](const fs::path& f) { Sed("s/^Name9=low0$/Name9=EDITED/", f); },
-       {{"me", -5}},
-       {{"a", 900}, {"b", 800}, {"c", 700}, {"d", 600}, {"e", 500},
-        {"f", 400}, {"g", 300}, {"h", 200}, {"i", 100}, {"EDITED", 0}}},
+      {"the lowest renamed, nothing new", RenameLow0, {}, Low0Renamed},
+      {"the lowest renamed, one new below it", RenameLow0, {{"me", -5}}, Low0Renamed},
       {"one renamed and one given a higher score, two new",
        [](const fs::path& f) { Sed("s/^Name2=c$/Name2=EDITED/; s/^Score8=100$/Score8=850/", f); },
        {{"me", 650}, {"again", 50}},
-       {{"a", 900}, {"b", 800}, {"EDITED", 700}, {"me", 650}, {"d", 600},
-        {"e", 500}, {"f", 400}, {"g", 300}, {"h", 200}, {"i", 850}}},
+       RenamedAndRaisedWithMe},
       {"entries removed and the rest moved up, by another program",
-       [](const fs::path& f) {
-         SaveTable(ListOf({{"a", 900}, {"e", 500}, {"f", 400}, {"g", 300}, {"h", 200},
-                           {"i", 100}, {"x", 1}, {"x", 1}, {"x", 1}, {"x", 1}}),
-                   f);
-       },
+       [](const fs::path& f) { SaveTable(ListOf(MovedUp), f); },
        {{"me", 450}},
-       {{"a", 900}, {"e", 500}, {"me", 450}, {"f", 400}, {"g", 300},
-        {"h", 200}, {"i", 100}, {"x", 1}, {"x", 1}, {"x", 1}}},
+       MovedUpWithMe},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
@@ -151,8 +153,8 @@ TEST(ScoreEdits, EntriesThatASaveCouldNotWriteGoInOnceWithTheNextSave) {
   fs::rename(folder / "away", file);
   Sed("s/^Name0=a$/Name0=EDITED/", file);
   EXPECT_EQ(copy.store.Save(copy.list), std::nullopt);
-  const TEntries expected = {{"EDITED", 900}, {"b", 800}, {"c", 700},     {"me", 650}, {"d", 600},
-                             {"again", 550},  {"e", 500}, {"f", 400},     {"g", 300},  {"h", 200}};
+  const TEntries expected = {{"EDITED", 900}, {"b", 800}, {"c", 700}, {"me", 650}, {"d", 600},
+                             {"again", 550},  {"e", 500}, {"f", 400}, {"g", 300},  {"h", 200}};
   EXPECT_EQ(Load(file), expected);
   copy.store.Save(copy.list);
   EXPECT_EQ(Load(file), expected);
@@ -172,18 +174,18 @@ TEST(ScoreEdits, WithoutAFileTheEntriesGoIntoTheStartingTable) {
   Sed("s/^Name0=a$/Name0=shipped/", preset);
   store.Add(list, "me", 650);
   store.Save(list);
-  EXPECT_EQ(Load(own), (TEntries{{"shipped", 900}, {"b", 800}, {"c", 700}, {"me", 650},
-                                 {"d", 600}, {"e", 500}, {"f", 400}, {"g", 300}, {"h", 200},
-                                 {"i", 100}}));
+  const TEntries expected = {{"shipped", 900}, {"b", 800}, {"c", 700}, {"me", 650}, {"d", 600},
+                             {"e", 500},       {"f", 400}, {"g", 300}, {"h", 200},  {"i", 100}};
+  EXPECT_EQ(Load(own), expected);
 
   fs::remove(own);
   TScoreStore alone({own, own, false});
   alone.Add(list, "me", 1250);
   alone.Save(list);
-  TEntries expected = DefaultTable;
-  expected.insert(expected.begin() + 7, {"me", 1250});
-  expected.pop_back();
-  EXPECT_EQ(Load(own), expected);
+  TEntries defaultsWithMe = DefaultTable;
+  defaultsWithMe.insert(defaultsWithMe.begin() + 7, {"me", 1250});
+  defaultsWithMe.pop_back();
+  EXPECT_EQ(Load(own), defaultsWithMe);
 }
 
 }  // namespace
