@@ -81,6 +81,15 @@ run --version
 [ "$(cat "$work/out")" = "bolvane $version" ] || fail "--version does not print 'bolvane $version'"
 [ ! -s "$work/err" ] || fail "--version wrote to stderr"
 
+# An answer that can't be written is a failure, and says why.
+for answer in --help --version; do
+  status=0
+  (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" "$game/bolvane" "$answer") \
+    >/dev/full 2>"$work/err" || status=$?
+  [ "$status" = 1 ] || fail "$answer into a full disk ended with status $status, not 1"
+  grep -qF "No space left on device" "$work/err" || fail "$answer into a full disk does not say why"
+done
+
 # A player who may not write the program's folder keeps the scores in the data folder, and
 # --help says so. As root that player is nobody; anyone else owns the copy, which loses its
 # write permission instead.

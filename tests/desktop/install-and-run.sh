@@ -6,8 +6,9 @@
 # warnings, the program in bin/ finds its data in share/bolvane/ and reads the scores from the
 # player's data folder whether or not the player may write the prefix (as root: a prefix of
 # another user's, run as that user), the signals of a logout, a kill or Ctrl+C close the game
-# with status 0 and, with no new entry, write nothing, the uninstall target removes every installed file and nothing else,
-# and a staged install (DESTDIR) lists and uninstalls its staged files, not the real ones.
+# with status 0 and, with no new entry, write nothing, the uninstall target removes every
+# installed file and nothing else, with the folders it made once they are empty, and a staged
+# install (DESTDIR) lists and uninstalls its staged files, not the real ones.
 #   install-and-run.sh <build folder> <application id> <version>
 set -euo pipefail
 umask 022
@@ -24,17 +25,20 @@ prefix="$work/my games %u \$HOME \"q\""
 shared=$prefix/share/bolvane
 manifest=$build/install_manifest.txt
 stage_file=$build/install_destdir.txt
+folders_file=$build/install_folders.txt
 game=""
 program_log=$work/game.log
 
 # The test installs too, but the user's own install keeps its manifest for uninstalling.
 if [ -e "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
 if [ -e "$stage_file" ]; then cp -p "$stage_file" "$work/stage-file"; fi
+if [ -e "$folders_file" ]; then cp -p "$folders_file" "$work/folders-file"; fi
 
 finish() {
   if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
   if [ -e "$work/manifest" ]; then mv "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
   if [ -e "$work/stage-file" ]; then mv "$work/stage-file" "$stage_file"; else rm -f "$stage_file"; fi
+  if [ -e "$work/folders-file" ]; then mv "$work/folders-file" "$folders_file"; else rm -f "$folders_file"; fi
   chmod -R u+w "$work"
   rm -rf "$work"
 }
@@ -45,6 +49,7 @@ trap finish EXIT
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
   { cat "$work/install.log"; fail "cmake --install"; }
 cp "$manifest" "$work/installed"
+cp "$folders_file" "$work/installed-folders"
 
 entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "$entry does not validate"
@@ -242,6 +247,7 @@ grep -qF "bolvane: $own was not read (" "$work/game.log" ||
 chmod -R u+w "$prefix"
 rm "$shared/Bolvane.ini" # the packager's, not installed
 cp "$work/installed" "$manifest"
+cp "$work/installed-folders" "$folders_file"
 touch "$work/my" # what a split at the spaces would take
 cmake --build "$build" --target uninstall >"$work/uninstall.log" ||
   { cat "$work/uninstall.log"; fail "the uninstall target failed"; }
@@ -249,13 +255,15 @@ while IFS= read -r file; do
   [ ! -e "$file" ] && [ ! -L "$file" ] || fail "$file is still there after uninstalling"
 done <"$work/installed"
 [ -e "$work/my" ] || fail "uninstalling removed a file it had not installed"
+# The install made the whole prefix, so nothing of it is left.
+[ ! -e "$prefix" ] || fail "uninstalling left folders behind: $(find "$prefix" | head -5)"
 
 # ---- a staged install ----------------------------------------------------------------------
 
 # Staged for $real, whose files of the same names must outlive the uninstall of the stage.
 stage=$work/stage
 real=$work/real
-mkdir -p "$real/bin" "$real/share/applications"
+mkdir -p "$real/bin" "$real/share/applications" "$real/share/icons/hicolor/16x16/apps"
 echo real >"$real/bin/bolvane"
 echo real >"$real/share/applications/$id.desktop"
 DESTDIR=$stage cmake --install "$build" --prefix "$real" >"$work/stage.log" ||
@@ -280,5 +288,8 @@ done <"$work/staged"
 for file in "$real/bin/bolvane" "$real/share/applications/$id.desktop"; do
   [ "$(cat "$file")" = real ] || fail "uninstalling the stage removed or changed $file"
 done
+[ -d "$real/share/icons/hicolor/16x16/apps" ] || fail "uninstalling the stage removed a real folder"
+# The staged folders that held only the game's files are gone; those holding others' stay.
+[ ! -e "$stage$real/share/icons" ] || fail "uninstalling the stage left its icon folders behind"
 
 echo "PASSED: every check, as $(id -un) and as ${player:-a player without write access}, staged too"

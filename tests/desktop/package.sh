@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package, as ./dev package builds it: lintian finds nothing to warn about, it holds
+# The Debian package, as ./dev package builds it: lintian finds nothing to warn about in the
+# source package or the binary one, the source package unpacks to the committed tree, the
+# binary one holds
 # what a player needs and nothing else, a second build in another folder gives the same bytes,
 # and the program unpacked from it (dpkg-deb -x) starts under Xvfb, finds its data at its place
 # beside the program, ends the launcher's startup notification (as its desktop entry promises)
@@ -45,6 +47,16 @@ if grep -E '^[EW]: ' "$work/first/lintian.txt"; then fail "lintian reports error
 "$source_tree/tools/build-package" "$work/second/elsewhere" >"$work/second.log" 2>&1 ||
   { tail -40 "$work/second.log"; fail "the second build failed"; }
 cmp "$deb" "$work/second/elsewhere/$deb_name" || fail "two builds in two folders differ"
+
+# ---- the source package ---------------------------------------------------------------------
+
+dsc=$work/first/bolvane_${version}-1.dsc
+[ -f "$dsc" ] || fail "no source package was built"
+dpkg-source --no-check -x "$dsc" "$work/unpacked-source" >"$work/dpkg-source.log" 2>&1 ||
+  { cat "$work/dpkg-source.log"; fail "the source package does not unpack"; }
+(cd "$work/unpacked-source" && find . -type f ! -path './.pc/*' | sed 's|^\./||' | sort) >"$work/source-files"
+git -C "$source_tree" ls-tree -r --name-only HEAD | sort | diff - "$work/source-files" >&2 ||
+  fail "the source package does not hold the committed tree (< missing, > not committed)"
 
 # ---- what it holds --------------------------------------------------------------------------
 

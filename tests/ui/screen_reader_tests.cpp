@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <utility>
 #include <vector>
 
 #include "main_form_fixture.h"
@@ -59,7 +60,15 @@ TEST_F(ScreenReaderTest, TheWindowIsAFrameWithThePanelInVisualOrder) {
       parts << part->text(QAccessible::Name);
   }
   EXPECT_EQ(parts, QStringList({"시작", "점수", "끝", "점수 0", "옵션", "프로그램 정보"}));
-  EXPECT_FALSE(Accessible(form->OptionBtn)->text(QAccessible::Description).isEmpty());
+  const std::pair<QToolButton*, const char*> descriptions[] = {
+      {form->StartBtn, "새 게임 (Ctrl+N)"},
+      {form->ScoreBtn, "점수표 (Ctrl+H)"},
+      {form->ExitBtn, "끝내기 (Ctrl+Q)"},
+      {form->OptionBtn, "옵션 (지금은 아무 일도 하지 않습니다)"},
+      {form->AboutBtn, "프로그램 정보 (F1)"},
+  };
+  for (const auto& [button, description] : descriptions)
+    EXPECT_EQ(Accessible(button)->text(QAccessible::Description), description) << description;
 }
 
 TEST_F(ScreenReaderTest, TheBoardIsATableOfLooksAndGroupSizes) {
