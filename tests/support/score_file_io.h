@@ -5,11 +5,9 @@
 // what a file holds or need one that holds a given table.
 
 #include <filesystem>
-#include <string>
 
 #include "scores/ini/ini_file.h"
 #include "scores/table/score_file.h"
-#include "scores/table/score_store.h"
 
 inline TScoreList LoadTable(const std::filesystem::path& file) {
   return ReadScoreTable(TIniFile(file));
@@ -21,15 +19,4 @@ inline void SaveTable(const TScoreList& table, const std::filesystem::path& file
   TIniFile ini(file);
   WriteScoreTable(ini, table);
   ini.UpdateReadFile();
-}
-
-// The game's save at the end of a game: loads the file, enters (name, score) and saves.
-inline std::optional<std::string> SaveAnEntry(const std::filesystem::path& file,
-                                              const std::string& name = "new",
-                                              std::int32_t score = 9999) {
-  TScoreStore store({file, file, false});
-  TScoreList list;
-  store.Load(list);
-  store.Add(list, name, score);
-  return store.Save(list);
 }
