@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "scores/files/folder_lock.h"
-#include "scores/files/link_target.h"
 #include "scores/files/write_error.h"
 #include "scores/ini/ini_file.h"
 #include "scores/table/score_file.h"
@@ -52,7 +51,7 @@ std::optional<std::string> TScoreStore::Save(TScoreList& list) {
   if (pending_.empty()) return std::nullopt;
   MakeFolder();
   const fs::path& file = location_.SaveTo;
-  const TFolderLock lock(LinkTarget(file).parent_path(), lockPatience_);
+  const TFolderLock lock(file, lockPatience_);
   std::optional<std::string> note = LockNote(file, lock);
   for (int tries = 0; tries < MaxTries; ++tries) {
     TIniFile ini(file);

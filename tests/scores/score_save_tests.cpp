@@ -76,15 +76,6 @@ TEST(ScoreSave, AHugeFileIsNotReadAtAll) {
 // A file of `size` bytes that a comment fills.
 std::string CommentOfSize(std::size_t size) { return ";" + std::string(size - 2, 'x') + "\n"; }
 
-// The game's save, with an entry of its own to write.
-std::optional<std::string> SaveAnEntry(const fs::path& file) {
-  TScoreStore store({file, file, false});
-  TScoreList list;
-  store.Load(list);
-  store.Add(list, "new", 9999);
-  return store.Save(list);
-}
-
 TEST(ScoreSave, ASaveNeverWritesAFileTooLargeToReadBackButLeavesTheOldOne) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
