@@ -75,7 +75,7 @@ void TMainForm::EnterScore() {
   {
     const TTimerControl::TDialog prompt(*timerControl_);
     const QString name = TNamePrompt::Ask(this);
-    ScoreList.Add(name.toStdString(), RunningScore().Value());
+    scoreStore_.Add(ScoreList, name.toStdString(), RunningScore().Value());
   }
   // On disk at once, whatever ends the session later; a failure is told, and play goes on
   // until the save at shut-down tries again.

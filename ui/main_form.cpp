@@ -183,7 +183,7 @@ void TMainForm::CloseWithoutQuestion() {
 
 void TMainForm::DisplayLost() {
   if (const auto* prompt = findChild<TNamePrompt*>())
-    ScoreList.Add(prompt->Name().toStdString(), RunningScore().Value());
+    scoreStore_.Add(ScoreList, prompt->Name().toStdString(), RunningScore().Value());
   const QString file = QString::fromStdString(scoreLocation_.SaveTo.string());
   try {
     SaveScores();

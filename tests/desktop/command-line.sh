@@ -209,7 +209,7 @@ runs_with -platform xcb -display "$display"
 # ---- a folder whose name is not UTF-8 ---------------------------------------------------------
 
 # "게임" in EUC-KR, as an old Korean system names folders: the copy finds its tile sheet and
-# sound by the name's bytes, starts, and keeps its scores beside itself.
+# sound by the name's bytes and starts; closed with no new entry, it writes no score file.
 old_name=$work/$'\xb0\xd4\xc0\xd3'
 mkdir "$old_name"
 cp "$bin/bolvane" "$bin/stone.bll" "$bin/click.wav" "$old_name/"
@@ -222,6 +222,6 @@ sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the copy in a folder named in EUC-KR ended by itself"
 ends_cleanly_on_term "$game_pid" "$work/err" "the copy in a folder named in EUC-KR"
 game_pid=""
-[ -f "$old_name/Bolvane.ini" ] || fail "the copy in a folder named in EUC-KR kept no score file there"
+[ ! -e "$old_name/Bolvane.ini" ] || fail "the copy in a folder named in EUC-KR wrote a score file"
 
 echo "PASSED: --help, --version, refused arguments, no display, Qt's options, a folder in EUC-KR"

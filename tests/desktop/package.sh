@@ -6,7 +6,8 @@
 # what a player needs and nothing else, a second build in another folder gives the same bytes,
 # and the program unpacked from it (dpkg-deb -x) starts under Xvfb, finds its data at its place
 # beside the program, ends the launcher's startup notification (as its desktop entry promises)
-# and keeps its scores in the data folder of the home it was given.
+# and names the data folder of the home it was given as its scores' place, where a close with no
+# new entry writes nothing.
 #   package.sh <source tree> <version> <application id>
 set -euo pipefail
 umask 022
@@ -121,8 +122,7 @@ poll 5 grep -q _NET_STARTUP_INFO_BEGIN "$work/xev.log" ||
 poll 5 catches_signals "$game" 15 || fail "the unpacked program does not catch SIGTERM"
 ends_cleanly_on_term "$game" "$program_log" "the unpacked program"
 game=""
-[ "$(grep -cE '^(Name|Score)[0-9]=' "$own" 2>/dev/null)" = 20 ] ||
-  fail "no whole table in $own"
+[ ! -e "$own" ] || fail "a close with nothing to save wrote $own"
 written=$(find "$unpacked" -newer "$work/before-the-game")
 [ -z "$written" ] || fail "the game wrote into the unpacked tree: $written"
 

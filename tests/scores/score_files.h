@@ -6,6 +6,7 @@
 #include <string>
 
 #include "score_entries.h"
+#include "scores/table/score_store.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/score_file_io.h"
 #include "tests/support/temp_folder.h"
@@ -17,6 +18,6 @@ inline std::optional<std::string> SaveAnEntry(const std::filesystem::path& file)
   TScoreStore store({file, file, false});
   TScoreList list;
   store.Load(list);
-  list.Add("new", 9999);
+  store.Add(list, "new", 9999);
   return store.Save(list);
 }

@@ -54,6 +54,7 @@ TEST(ScoreSave, AFileOverOneMebibyteIsNotReadAndNeverReplaced) {
   EXPECT_EQ(note, file.string() +
                       " was not read (it is larger than 1 MiB); the high scores start from the "
                       "defaults");
+  store.Add(list, "new", 9999);
   ExpectSaveFails([&] { store.Save(list); }, file);
   EXPECT_EQ(folder.Snapshot(), before);
 }

@@ -129,7 +129,7 @@ TEST(SharedFolder, ALinkAnotherUserMadeIsNotFollowedAnywhereOnTheWay) {
                                       "it is not followed); the high scores start from the "
                                       "defaults");
       EXPECT_EQ(EntriesOf(list), DefaultTable);
-      list.Add("new", 9999);
+      store.Add(list, "new", 9999);
       ExpectSaveFails([&] { store.Save(list); }, f.file);
       EXPECT_EQ(f.top.Snapshot(), before);
     }

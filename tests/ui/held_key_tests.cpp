@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "main_form_fixture.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "ui/screen_pb.h"
 
 namespace {
@@ -93,7 +95,7 @@ TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
 }
 
 TEST_F(MainFormTest, AKeyPressedAgainInTheNamePromptActsThere) {
-  form->ScoreList = TScoreList();
+  SaveTable(TScoreList(), dir / ScoreFileName);  // which any score enters
   PressOnTheOnlyPair();
   QTest::keyPress(form->ScreenPB, Qt::Key_Space);
   AnswerNextModal([&](QWidget* modal) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "main_form_fixture.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "ui/board_narration.h"
 #include "ui/screen_pb.h"
 
@@ -134,7 +136,7 @@ TEST_F(ScreenReaderTest, TheBoardTellsOfRemovalsTheEndAndTheTable) {
   Tick();
   EXPECT_EQ(BoardDescription(), "돌 5개를 없애 25점.");
 
-  form->ScoreList = TScoreList();
+  SaveTable(TScoreList(), dir / ScoreFileName);  // the table the entry goes into
   form->ScoreLabel->setText("0");
   QString duringPrompt, promptName;
   AnswerNextModal([&](QWidget* modal) {
