@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "main_form_fixture.h"
 #include "ui/screen_pb.h"
@@ -164,6 +167,104 @@ TEST_F(KeyboardPlayTest, AfterANewGameTheStoneAtTheKeyboardPositionIsMarkedAtThe
   group.ClearMarks();
   group.MarkGroup(7, 4);
   EXPECT_EQ(form->Board.CountMarked(), group.CountMarked());
+}
+
+// A press left from the last game (mostly one made under the table) finds nothing marked after
+// the new deal, whether the keys or the mouse point, and removes nothing; a press made after the
+// deal removes the group the keys rest on. The new board has a pair at the bottom left, where
+// the keyboard and the mouse point.
+TEST_F(KeyboardPlayTest, APressLeftFromTheLastGameRemovesNothingInTheNext) {
+  const std::vector<std::string> twoPairs = {
+      "...............", "...............", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............", "AABB...........",
+  };
+  const auto keysTakeOver = [this] {
+    SetBoard(kFive);
+    KeyAndTick(Qt::Key_Left);
+  };
+  const auto mousePoints = [this] {
+    SetBoard(kFive);
+    PointAtCell(0, 9);
+    Tick();
+  };
+  const auto press = [this] { QTest::keyClick(form->ScreenPB, Qt::Key_Space); };
+  const struct {
+    const char* name;
+    std::function<void()> before;  // the last game, up to the new deal
+    std::function<void()> after;   // between the new deal and the tick
+    int score;
+  } cases[] = {
+      {"Space under the table of the Score button",
+       [&] {
+         keysTakeOver();
+         form->ScoreBtn->click();
+         press();
+         Tick();
+       },
+       [] {}, 0},
+      {"Space under the table at the end of a game",
+       [&] {
+         SetBoard(kOnlyAPair);
+         KeyAndTick(Qt::Key_Left);
+         KeyAndTick(Qt::Key_Space);
+         ASSERT_TRUE(form->Flags.ShowingScores);
+         press();
+         Tick();
+       },
+       [] {}, 0},
+      {"Space, then the table before the tick",
+       [&] {
+         keysTakeOver();
+         press();
+         form->ScoreBtn->click();
+       },
+       [] {}, 0},
+      {"Space, then a new deal before the tick",
+       [&] {
+         keysTakeOver();
+         press();
+       },
+       [] {}, 0},
+      {"a click under the table, then the keys",
+       [&] {
+         mousePoints();
+         form->ScoreBtn->click();
+         Press();
+         Tick();
+       },
+       [this] { QTest::keyClick(form->ScreenPB, Qt::Key_Down); }, 0},
+      {"a click under the table",
+       [&] {
+         mousePoints();
+         form->ScoreBtn->click();
+         Press();
+         Tick();
+       },
+       [] {}, 0},
+      {"Space under the table, and again after the deal",
+       [&] {
+         keysTakeOver();
+         form->ScoreBtn->click();
+         press();
+       },
+       press, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartForm();
+    form->ScoreList.Cells[9].Score = 100000;  // no name to ask for
+    PointAt(300, 420);
+    c.before();
+    form->StartBtn->click();
+    SetBoard(twoPairs);
+    c.after();
+    Tick();
+    EXPECT_FALSE(form->Flags.MouseClicked);
+    EXPECT_FALSE(form->Flags.ShowingScores);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(Stones(), c.score == 0 ? 4 : 2);
+    EXPECT_EQ(form->Board.CountMarked(), 2) << "the group now pointed at";
+  }
 }
 
 TEST_F(KeyboardPlayTest, TheMouseTakesOverWhenItMovesOverTheBoard) {
