@@ -23,8 +23,8 @@ class KeyboardPlayTest : public MainFormTest {
   }
 
   // A key on the board, then a tick, as the timer would run one.
-  void KeyAndTick(Qt::Key key) {
-    QTest::keyClick(form->ScreenPB, key);
+  void KeyAndTick(QKeyCombination key) {
+    QTest::keyClick(form->ScreenPB, key.key(), key.keyboardModifiers());
     Tick();
   }
 
@@ -59,8 +59,8 @@ class KeyboardPlayTest : public MainFormTest {
   }
 };
 
+// The keypad's arrows as the others.
 TEST_F(KeyboardPlayTest, ArrowsMoveToAnotherGroupOverStonesAndStayWhereNoneLiesThatWay) {
-  SetBoard(kGapped);
   const struct {
     Qt::Key key;
     std::pair<int, int> at;
@@ -77,10 +77,14 @@ TEST_F(KeyboardPlayTest, ArrowsMoveToAnotherGroupOverStonesAndStayWhereNoneLiesT
       {Qt::Key_Left, {1, 9}, 1},   // the nearest column that way, its closest stone
       {Qt::Key_Left, {0, 9}, 2},   //
   };
-  for (const auto& step : steps) {
-    KeyAndTick(step.key);
-    EXPECT_EQ(Last(), step.at) << "key " << step.key;
-    EXPECT_EQ(form->Board.CountMarked(), step.marked) << "key " << step.key;
+  for (const Qt::KeyboardModifier pad : {Qt::NoModifier, Qt::KeypadModifier}) {
+    SCOPED_TRACE(pad == Qt::KeypadModifier ? "keypad" : "arrow keys");
+    SetBoard(kGapped);
+    for (const auto& step : steps) {
+      KeyAndTick(pad | step.key);
+      EXPECT_EQ(Last(), step.at) << "key " << step.key;
+      EXPECT_EQ(form->Board.CountMarked(), step.marked) << "key " << step.key;
+    }
   }
 }
 
@@ -102,17 +106,19 @@ TEST_F(KeyboardPlayTest, TheTickMarksAndAnimatesTheGroupAtTheKeyboardPosition) {
     }
 }
 
-TEST_F(KeyboardPlayTest, SpaceAndReturnRemoveTheGroupAndScoreIt) {
-  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+TEST_F(KeyboardPlayTest, SpaceReturnAndTheKeypadsEnterRemoveTheGroupAndScoreIt) {
+  for (const QKeyCombination key : {QKeyCombination(Qt::Key_Space), QKeyCombination(Qt::Key_Return),
+                                    Qt::KeypadModifier | Qt::Key_Enter}) {
+    SCOPED_TRACE(key.toCombined());
     SetBoard(kFive);
     form->ScoreLabel->setText("0");
     MoveTo(7, 4);
-    QTest::keyClick(form->ScreenPB, key);
+    QTest::keyClick(form->ScreenPB, key.key(), key.keyboardModifiers());
     EXPECT_TRUE(form->Flags.MouseClicked);
     Tick();
     EXPECT_FALSE(form->Flags.MouseClicked);
-    EXPECT_EQ(Score(), 25) << "key " << key;
-    EXPECT_EQ(Stones(), 150 - 5) << "key " << key;
+    EXPECT_EQ(Score(), 25);
+    EXPECT_EQ(Stones(), 150 - 5);
   }
 }
 
@@ -369,6 +375,36 @@ TEST_F(KeyboardPlayTest, ScreenReadersFindNamesAndDescriptionsAndTheScoreNamesIt
   EXPECT_EQ(AccessibleText(form->ScoreLabel, QAccessible::Name), "점수 25");
   form->StartBtn->click();
   EXPECT_EQ(AccessibleText(form->ScoreLabel, QAccessible::Name), "점수 0");
+}
+
+// A press that removes nothing has no news: the board still tells what it told before.
+TEST_F(KeyboardPlayTest, APressThatRemovesNothingLeavesWhatTheBoardTells) {
+  SetBoard({"...............", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "...............", "AABCDD........."});
+  Keys({Qt::Key_Left, Qt::Key_Space});  // the pair goes, and the keys rest on a lone stone
+  const QString told = AccessibleText(form->ScreenPB, QAccessible::Description);
+  ASSERT_TRUE(told.contains("4점")) << told.toStdString();
+  const struct {
+    const char* name;
+    std::function<void()> press;  // on a lone stone
+  } presses[] = {
+      {"Space", [this] { KeyAndTick(Qt::Key_Space); }},
+      {"a click",
+       [this] {
+         PointAtCell(1, 9);
+         Tick();
+         Press();
+         Tick();
+       }},
+  };
+  for (const auto& press : presses) {
+    press.press();
+    EXPECT_EQ(Stones(), 4) << press.name;
+    EXPECT_EQ(AccessibleText(form->ScreenPB, QAccessible::Description).toStdString(),
+              told.toStdString())
+        << press.name;
+  }
 }
 
 }  // namespace
