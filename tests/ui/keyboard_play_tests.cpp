@@ -188,9 +188,12 @@ TEST_F(KeyboardPlayTest, APressLeftFromTheLastGameRemovesNothingInTheNext) {
     SetBoard(kFive);
     KeyAndTick(Qt::Key_Left);
   };
-  const auto mousePoints = [this] {
+  const auto clickUnderTheTable = [this] {
     SetBoard(kFive);
     PointAtCell(0, 9);
+    Tick();
+    form->ScoreBtn->click();
+    Press();
     Tick();
   };
   const auto press = [this] { QTest::keyClick(form->ScreenPB, Qt::Key_Space); };
@@ -231,22 +234,9 @@ TEST_F(KeyboardPlayTest, APressLeftFromTheLastGameRemovesNothingInTheNext) {
          press();
        },
        [] {}, 0},
-      {"a click under the table, then the keys",
-       [&] {
-         mousePoints();
-         form->ScoreBtn->click();
-         Press();
-         Tick();
-       },
+      {"a click under the table, then the keys", clickUnderTheTable,
        [this] { QTest::keyClick(form->ScreenPB, Qt::Key_Down); }, 0},
-      {"a click under the table",
-       [&] {
-         mousePoints();
-         form->ScoreBtn->click();
-         Press();
-         Tick();
-       },
-       [] {}, 0},
+      {"a click under the table", clickUnderTheTable, [] {}, 0},
       {"Space under the table, and again after the deal",
        [&] {
          keysTakeOver();

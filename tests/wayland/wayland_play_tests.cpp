@@ -55,17 +55,8 @@ std::optional<TPair> FindPair(const TSeenBoard& board) {
 }
 
 int ArrowKey(TDirection direction) {
-  switch (direction) {
-    case TDirection::Left:
-      return Qt::Key_Left;
-    case TDirection::Right:
-      return Qt::Key_Right;
-    case TDirection::Up:
-      return Qt::Key_Up;
-    case TDirection::Down:
-      return Qt::Key_Down;
-  }
-  return Qt::Key_unknown;
+  constexpr int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};  // that order
+  return keys[static_cast<int>(direction)];
 }
 
 QPoint StoneOutside(const TSeenBoard& board, const std::vector<QPoint>& group) {
