@@ -150,7 +150,7 @@ if [ -z "$mode" ]; then
   for _ in $(seq 10); do
     xdotool key --delay 100 ctrl+h space ctrl+n
     sleep 0.4 # some ticks after the deal
-    board_is_read late-press || fail "the board can't be read (see $last_shot)"
+    poll 5 board_is_read late-press || fail "the board can't be read (see $last_shot)"
     [ "$(count_squares '^[0-6]:')" -eq 150 ] ||
       fail "a press left from the table removed stones in the new game (see $last_shot)"
     bottom_left_is_in_a_group && break
