@@ -50,7 +50,7 @@ void TellWhatFollows(const TBoard& board, TKeyPlan& plan) {
   TBoard after = AfterRemoving(board, plan.To);
   plan.EndsGame = after.CheckGameEnd() != GameEnd::MovesLeft;
   const TBoardPosition keys = NearestStone(after, plan.To).value_or(plan.To);
-  plan.PairAtKeysAfter = after[keys.Col][keys.Row].HasStone() && GroupSize(after, keys) > 1;
+  plan.GroupAtKeysAfter = after[keys.Col][keys.Row].HasStone() && GroupSize(after, keys) > 1;
 }
 
 }  // namespace

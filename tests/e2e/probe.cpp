@@ -104,7 +104,7 @@ int PrintKeys(char** args) {
     std::cout << (i > 0 ? " " : "") << KeyName(plan->Keys[i]);
   std::cout << '\n'
             << plan->To.Col << ' ' << plan->To.Row << ' ' << plan->GroupSize << ' '
-            << (plan->EndsGame ? 1 : 0) << ' ' << (plan->PairAtKeysAfter ? 1 : 0) << '\n';
+            << (plan->EndsGame ? 1 : 0) << ' ' << (plan->GroupAtKeysAfter ? 1 : 0) << '\n';
   return EXIT_SUCCESS;
 }
 

@@ -271,7 +271,7 @@ TEST_P(WaylandPlayTest, AHeldSpaceRemovesOneGroup) {
     ASSERT_TRUE(plan && !plan->EndsGame) << "no move left a group where the keys rest";
     for (const TDirection direction : plan->Keys) compositor.Key(ArrowKey(direction));
     const int left = board.StoneCount() - plan->GroupSize;
-    if (plan->PairAtKeysAfter) {
+    if (plan->GroupAtKeysAfter) {
       compositor.KeyDown(Qt::Key_Space);
       game->LetTicksPass(20);  // 1.4 s, a dozen repeats
       compositor.KeyUp(Qt::Key_Space);
