@@ -233,6 +233,7 @@ void TMainForm::AboutBtnClick() {
 
 void TMainForm::ScreenPBMouseDown() {
   Flags.MouseClicked = true;
+  Flags.ClickBeforeDeal = false;  // until a new deal comes before the tick
   if (!Flags.ShowingScores) DrawBoard();
 }
 
@@ -240,6 +241,7 @@ void TMainForm::NewGame() {
   DealBoard(Board, random_);
   RunningScore().Reset();
   Flags.ShowingScores = false;
+  Flags.ClickBeforeDeal = Flags.MouseClicked;
 }
 
 void TMainForm::DrawBoard() { picture_.DrawBoard(Board); }

@@ -140,7 +140,7 @@ while ended is None:
     if plan == ["none"]:
         fail("no move is left but no end of the game was heard")
     arrows = plan[0].split()
-    col, row, size, _ = (int(v) for v in plan[1].split())
+    col, row, size, *_ = (int(v) for v in plan[1].split())
     if sizes[(col, row)] != size:
         fail(f"the cell ({col}, {row}) tells a group of {sizes[(col, row)]}, the board one of {size}")
     target = row * COLUMNS + col

@@ -40,7 +40,8 @@ constexpr const char* Usage =
     "       e2e-probe keys COL ROW < BOARD\n"
     "         for a board as `board` prints it and the keyboard position (COL, ROW): the arrow\n"
     "         keys to the largest group on one line, then the position they reach, the\n"
-    "         group's size and 1 if its removal ends the game, else 0; \"none\" when no group of\n"
+    "         group's size, 1 if its removal ends the game (else 0) and 1 if it leaves the\n"
+    "         keyboard position on a group of two or more (else 0); \"none\" when no group of\n"
     "         two or more is left\n";
 
 // Throws when the screenshot can't be read.
@@ -130,7 +131,7 @@ int PrintKeys(char** args) {
     std::cout << (i > 0 ? " " : "") << KeyName(plan->Keys[i]);
   std::cout << '\n'
             << plan->To.Col << ' ' << plan->To.Row << ' ' << plan->GroupSize << ' '
-            << (plan->EndsGame ? 1 : 0) << '\n';
+            << (plan->EndsGame ? 1 : 0) << ' ' << (plan->GroupAtKeysAfter ? 1 : 0) << '\n';
   return EXIT_SUCCESS;
 }
 
