@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/table/score_store.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -96,12 +98,12 @@ void TScoreStore::Saved(TScoreList& list, const TScoreList& written) {
   pending_.clear();
 }
 
-// Private (0700), as the XDG rules ask of a data folder made for a user; a failure shows when
-// saving.
+// Private (0700), as the XDG rules ask of a data folder made for a user, from the instant it is
+// made, so no later change of mode can be led through a link; a failure shows when saving.
 void TScoreStore::MakeFolder() const {
   if (!location_.MakeFolder) return;
   const fs::path folder = location_.SaveTo.parent_path();
   std::error_code ignored;
-  if (fs::create_directories(folder, ignored))
-    fs::permissions(folder, fs::perms::owner_all, ignored);
+  fs::create_directories(folder.parent_path(), ignored);
+  ::mkdir(folder.c_str(), S_IRWXU);
 }
