@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "drawing/shown_name.h"
 #include "game/scoring.h"
 #include "scores/table/score_list.h"
 #include "ui/keyboard_position.h"
@@ -171,8 +172,10 @@ QString TBoardNarration::ScoreTable(const TScoreList& scores) {
   QStringList lines;
   for (std::size_t rank = 0; rank < scores.Cells.size(); ++rank) {
     const TScoreCell& cell = scores.Cells[rank];
-    const QString name = cell.Name.empty() ? "이름 없음" : QString::fromStdString(cell.Name);
-    lines << QString("%1위 %2 %3점").arg(rank + 1).arg(name).arg(cell.Score);
+    const QString name = cell.Name.empty() ? "이름 없음" : ShownName(cell.Name);
+    // In one pass: a name holding "%1" stays what it is.
+    lines << QString("%1위 %2 %3점")
+                 .arg(QString::number(rank + 1), name, QString::number(cell.Score));
   }
   return "점수표: " + lines.join(", ") + ".";
 }

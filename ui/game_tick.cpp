@@ -20,8 +20,9 @@ void TMainForm::TickGame() {
 
   const bool moved =
       col != Flags.LastCol || row != Flags.LastRow || KeyboardStoneUnmarked(col, row);
-  // A key press removes the group the keys just moved to, however soon it follows the move.
-  if (moved && (!Flags.MouseClicked || keyboard_.InUse())) {
+  // A key press removes the group the keys just moved to, however soon it follows the move;
+  // one left from the last game finds nothing marked, as a click does.
+  if (moved && (!Flags.MouseClicked || (keyboard_.InUse() && !Flags.ClickBeforeDeal))) {
     Board.ClearMarks();
     Board.MarkGroup(col, row);
     FocusFollowsMouse(col, row);
@@ -83,7 +84,7 @@ void TMainForm::EnterScore() {
   {
     const TTimerControl::TDialog prompt(*timerControl_);
     const QString name = TNamePrompt::Ask(this, news);
-    ScoreList.Add(name.toStdString(), RunningScore().Value());
+    scoreStore_.Add(ScoreList, name.toStdString(), RunningScore().Value());
   }
   // On disk at once, whatever ends the session later; a failure is told, and play goes on
   // until the save at shut-down tries again.

@@ -184,7 +184,7 @@ void TMainForm::CloseWithoutQuestion() {
 
 void TMainForm::DisplayLost() {
   if (const auto* prompt = findChild<TNamePrompt*>())
-    ScoreList.Add(prompt->Name().toStdString(), RunningScore().Value());
+    scoreStore_.Add(ScoreList, prompt->Name().toStdString(), RunningScore().Value());
   const QString file = QString::fromStdString(scoreLocation_.SaveTo.string());
   try {
     SaveScores();
@@ -234,6 +234,7 @@ void TMainForm::AboutBtnClick() {
 
 void TMainForm::ScreenPBMouseDown() {
   Flags.MouseClicked = true;
+  Flags.ClickBeforeDeal = false;  // until a new deal comes before the tick
   if (!Flags.ShowingScores) DrawBoard();
 }
 
@@ -241,6 +242,7 @@ void TMainForm::NewGame() {
   DealBoard(Board, random_);
   RunningScore().Reset();
   Flags.ShowingScores = false;
+  Flags.ClickBeforeDeal = Flags.MouseClicked;
 }
 
 void TMainForm::DrawBoard() { picture_.DrawBoard(Board); }

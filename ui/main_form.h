@@ -26,9 +26,10 @@ class QToolButton;
 class TScreenPB;
 
 struct TGameFlags {
-  bool ShowingScores = false;  // the table is shown and play is frozen
-  bool MouseClicked = false;   // a press waits for the next tick
-  int LastCol = 0;             // board position under the pointer at the last tick
+  bool ShowingScores = false;    // the table is shown and play is frozen
+  bool MouseClicked = false;     // a press waits for the next tick
+  bool ClickBeforeDeal = false;  // the waiting press was made before the last new deal
+  int LastCol = 0;               // board position under the pointer at the last tick
   int LastRow = 0;
 };
 

@@ -213,7 +213,7 @@ while ended is None:
     if plan == ["none"]:
         fail("no move is left but no end of the game was heard")
     arrows = plan[0].split()
-    col, row, size, _ = (int(v) for v in plan[1].split())
+    col, row, size, *_ = (int(v) for v in plan[1].split())
     if sizes[(col, row)] != size:
         fail(f"the cell ({col}, {row}) tells a group of {sizes[(col, row)]}, the board one of {size}")
     target = row * COLUMNS + col
@@ -279,7 +279,7 @@ subprocess.run(["xdotool", "type", "--delay", "30", player_name], check=True)
 keys("Return")
 wait_for(lambda: len(told) > told_before, 30, "the score table told")
 print(f"table: {told[-1][0]}", flush=True)
-if f"1위 {player_name} {score}점" not in told[-1][0]:
+if f"1위 \u2068{player_name}\u2069 {score}점" not in told[-1][0]:
     fail(f"the score table heard is {told[-1][0]!r}")
 # The table is drawn anew at every tick, and told only once.
 told_before = len(told)

@@ -67,10 +67,12 @@ if [ "$mode" = --orca ]; then
   poll 5 game_window_is_active || fail "the game window does not get the focus back"
   xdotool key ctrl+n
   xdotool key ctrl+h
+  # The table sets each name apart from the text around it, as it reads in either direction.
+  entry="1위 $(printf '\342\201\250')$name$(printf '\342\201\251') $score점"
   printf '%s\n' "새 게임입니다." "점수표를 보아 게임 끝, 점수 0. 새 게임은 시작(Ctrl+N)." \
-    "1위 $name $score점" >>"$told"
+    "$entry" >>"$told"
   expect_orca_said 60 "$told"
-  tables=$(grep -c "SPEECH OUTPUT: .*점수표: 1위 $name $score점" "$orca_log" || true)
+  tables=$(grep -c "SPEECH OUTPUT: .*점수표: $entry" "$orca_log" || true)
   [ "$tables" -eq 2 ] ||
     fail "Orca said the score table $tables times, not once at the end and once for Ctrl+H"
   note "Orca said the new game, and the end of it by Ctrl+H"

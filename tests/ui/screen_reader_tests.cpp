@@ -6,9 +6,12 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <utility>
 #include <vector>
 
 #include "main_form_fixture.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "ui/board_narration.h"
 #include "ui/screen_pb.h"
 
@@ -77,7 +80,15 @@ TEST_F(ScreenReaderTest, TheWindowIsAFrameWithThePanelInVisualOrder) {
       parts << part->text(QAccessible::Name);
   }
   EXPECT_EQ(parts, QStringList({"시작", "점수", "끝", "점수 0", "옵션", "프로그램 정보"}));
-  EXPECT_FALSE(Accessible(form->OptionBtn)->text(QAccessible::Description).isEmpty());
+  const std::pair<QToolButton*, const char*> descriptions[] = {
+      {form->StartBtn, "새 게임 (Ctrl+N)"},
+      {form->ScoreBtn, "점수표 (Ctrl+H)"},
+      {form->ExitBtn, "끝내기 (Ctrl+Q)"},
+      {form->OptionBtn, "옵션 (지금은 아무 일도 하지 않습니다)"},
+      {form->AboutBtn, "프로그램 정보 (F1)"},
+  };
+  for (const auto& [button, description] : descriptions)
+    EXPECT_EQ(Accessible(button)->text(QAccessible::Description), description) << description;
 }
 
 TEST_F(ScreenReaderTest, TheBoardIsATableOfLooksGroupSizesAndPlaces) {
@@ -192,7 +203,7 @@ TEST_F(ScreenReaderTest, TheScoresShownInTheMiddleOfAGameEndItAndOfferNoGroups) 
 
 TEST_F(ScreenReaderTest, TheEndIsToldWithThePromptAndTheTableOnceTheWindowIsBack) {
   EXPECT_TRUE(Accessible(form->ScreenPB)->text(QAccessible::Description).contains("화살표"));
-  form->ScoreList = TScoreList();
+  SaveTable(TScoreList(), dir / ScoreFileName);  // the table the entry goes into
   form->ScoreLabel->setText("0");
   QString promptName, promptNews;
   const QAccessibleInterface* shownBefore = LastNotification();
@@ -218,7 +229,7 @@ TEST_F(ScreenReaderTest, TheEndIsToldWithThePromptAndTheTableOnceTheWindowIsBack
             "돌 2개를 없애 4점. 점수 4. 판을 다 비웠습니다. 보너스 1000점. 게임 끝, 점수 1004.");
   EXPECT_EQ(shownDuringPrompt, shownBefore) << "the prompt tells it, not a notification";
   const QString table = QString::fromStdString(News());
-  EXPECT_TRUE(table.startsWith("점수표: 1위 Kim 1004점, 2위 이름 없음 0점,")) << News();
+  EXPECT_TRUE(table.startsWith("점수표: 1위 \u2068Kim\u2069 1004점, 2위 이름 없음 0점,")) << News();
   EXPECT_TRUE(table.endsWith("10위 이름 없음 0점.")) << News();
   EXPECT_EQ(LastNotification()->text(QAccessible::Name), table);
   EXPECT_EQ(Focused(), "빈 칸 | 10행 1열");
