@@ -36,9 +36,9 @@ start_game
 
 check="score table"
 xdotool key ctrl+h
-told() { /usr/bin/python3 "$(dirname "$0")/board-description.py" >"$work/told.txt" 2>/dev/null; }
-table_is_told() { told && grep -q '^점수표: ' "$work/told.txt"; }
-poll 10 table_is_told || fail "the board does not tell the score table: $(cat "$work/told.txt")"
+told() { /usr/bin/python3 "$(dirname "$0")/last-news.py" >"$work/told.txt" 2>/dev/null; }
+table_is_told() { told && grep -q '점수표: ' "$work/told.txt"; }
+poll 10 table_is_told || fail "the game does not tell the score table: $(cat "$work/told.txt")"
 # Until the plain name's line shows: the table is drawn then.
 table_read() {
   take_shot table
@@ -63,7 +63,9 @@ note "every score shows whole in its place (columns: $(tr '\n' ',' <"$work/colum
 
 check="screen reader"
 expected="점수표: 1위 ${isolate}Bob${replaced}0009$pop 1점, 2위 $isolate$long$pop 9000점, 3위 ${isolate}Orimdal$pop 5000점,"
-[[ "$(cat "$work/told.txt")" == "$expected"* ]] ||
+# Told after what Ctrl+H did to the game.
+table="점수표: $(sed 's/^.*점수표: //' "$work/told.txt")"
+[[ "$table" == "$expected"* ]] ||
   fail "the table is told as: $(cut -c1-400 "$work/told.txt")"
 note "each name is told with what would act as U+FFFD, in an isolate"
 
