@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "ui/application.h"
+#include "ui/sound_engine_exit.h"
 #include "ui/wave_file.h"
 
 namespace {
@@ -26,6 +27,7 @@ QAudioDevice SoundOutput() {
   category->setEnabled(QtWarningMsg, false);
   QAudioDevice output = QMediaDevices::defaultAudioOutput();
   category->setEnabled(QtWarningMsg, warnings);
+  EndBeforeTheSoundEngineGoes();
   return output;
 }
 

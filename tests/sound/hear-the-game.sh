@@ -24,10 +24,11 @@ game_dir=$work/game
 mkdir "$game_dir"
 cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
 
-xvfb_pid="" game=""
+xvfb_pid="" game="" subscriber=""
 program_log=$work/game.log
 finish() {
   set +e
+  [ -z "$subscriber" ] || kill "$subscriber" 2>/dev/null
   [ -z "${LISTEN_PID:-}" ] || kill "$LISTEN_PID" 2>/dev/null
   [ -z "$game" ] || kill -KILL "$game" 2>/dev/null
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
@@ -39,6 +40,18 @@ trap finish EXIT
 start_x_server 1024x768 "$work/xvfb" || fail "Xvfb did not start"
 export DISPLAY=$display
 xdotool mousemove --sync 0 0
+
+# What the server tells its clients, from before the game starts: a change to the sink shows
+# that the subscriber hears it.
+events=$work/events
+stdbuf -oL pactl subscribe >"$events" 2>&1 &
+subscriber=$!
+subscribed() {
+  pactl set-sink-volume "$BOLVANE_TEST_SINK" 99% && pactl set-sink-volume "$BOLVANE_TEST_SINK" 100%
+  grep -q "on sink #" "$events"
+}
+poll 10 subscribed || fail "pactl subscribe hears nothing from the server"
+streams_opened() { grep -c "Event 'new' on sink-input" "$events" || true; }
 
 env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$work/runtime" \
   DISPLAY="$DISPLAY" PULSE_SERVER="$PULSE_SERVER" QT_QPA_PLATFORM=xcb \
@@ -113,4 +126,6 @@ done
 
 ends_cleanly_on_term "$game" "$work/game.log" "the game"
 game=""
-echo "PASSED: $removals removal(s) heard, $nothings click(s) on nothing silent"
+opened=$(streams_opened)
+[ "$opened" = 1 ] || fail "the game opened $opened sound streams, not one"
+echo "PASSED: $removals removal(s) heard, $nothings click(s) on nothing silent, one stream"
