@@ -27,7 +27,6 @@ QAudioDevice SoundOutput() {
   category->setEnabled(QtWarningMsg, false);
   QAudioDevice output = QMediaDevices::defaultAudioOutput();
   category->setEnabled(QtWarningMsg, warnings);
-  EndBeforeTheSoundEngineGoes();
   return output;
 }
 
@@ -54,6 +53,7 @@ void TClickSound::Open() {
   if (!sound_) return;
   const QAudioDevice output = SoundOutput();
   if (!output.isNull()) stream_ = StartClickStream(output, *sound_);
+  EndBeforeTheSoundEngineGoes();  // Qt's engine exists once a stream was asked of it
   sound_.reset();
 }
 
