@@ -20,42 +20,16 @@ fi
 program=$1
 probe=$2
 listener=$3
-# shellcheck source=../support/shell-steps.sh
-source "$(dirname "$0")/../support/shell-steps.sh"
+# shellcheck source=game-steps.sh
+source "$(dirname "$0")/game-steps.sh" "$program"
 require_tools Xvfb xdotool xwininfo import pactl
-
 check=$case_name
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
-game_dir=$work/game
-mkdir "$game_dir"
-cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
-
-xvfb_pid="" game="" helpers=()
-program_log=$work/game.log
-finish() {
-  set +e
-  local pid
-  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null; done
-  [ -z "$game" ] || kill -KILL "$game" 2>/dev/null
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
-
-start_x_server 1024x768 "$work/xvfb" || fail "Xvfb did not start"
-export DISPLAY=$display
-xdotool mousemove --sync 0 0
 
 has_stream() { pactl list short sink-inputs 2>/dev/null | grep -q .; }
 
 # Starts the game and returns once the server has its stream (opened at the first tick).
-start_game() {
-  env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$work/runtime" \
-    DISPLAY="$DISPLAY" PULSE_SERVER="$PULSE_SERVER" QT_QPA_PLATFORM=xcb \
-    "$game_dir/bolvane" >"$program_log" 2>&1 &
-  game=$!
+start_game_with_sound() {
+  start_game
   poll 20 has_stream || fail "the game opened no sound stream"
 }
 
@@ -79,7 +53,7 @@ point_at_a_group() {
   oy=$(awk -F: '/Absolute upper-left Y/ { print $2 + 0 }' <<<"$info")
   import -window root "$work/shot.png"
   read -r col row _ < <("$probe" largest-group "$game_dir/stone.bll" "$work/shot.png" "$ox" "$oy")
-  [ -n "$col" ] && [ "$col" != "?" ] || fail "no group to remove on the board"
+  if [ -z "$col" ] || [ "$col" = "?" ]; then fail "no group to remove on the board"; fi
   xdotool mousemove --sync $((ox + col * 40 + 20)) $((oy + row * 40 + 20))
   sleep 0.2 # a tick or two marks the group under the pointer
 }
@@ -99,7 +73,7 @@ busy-server)
     helpers+=($!)
   done
   for run in $(seq $runs); do
-    start_game
+    start_game_with_sound
     sleep 0.2
     end_game "run $run of $runs"
   done
@@ -112,7 +86,7 @@ during-a-click)
   [ "$answer" = ready ] || fail "the listener says '$answer'"
   runs=5
   for run in $(seq $runs); do
-    start_game
+    start_game_with_sound
     point_at_a_group
     echo "listen 1000" >&"${LISTEN[1]}"
     read -r -t 10 answer <&"${LISTEN[0]}" || fail "the listener does not answer"
@@ -124,7 +98,7 @@ during-a-click)
   echo "PASSED: $runs ends while a click was heard"
   ;;
 server-gone)
-  start_game
+  start_game_with_sound
   point_at_a_group
   xdotool click 1
   sleep 0.3
