@@ -3,7 +3,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <utility>
 
 #include "drawing/score_font.h"
 #include "drawing/score_table_text.h"
@@ -14,29 +13,28 @@ constexpr int ScoreLeft = 100;
 constexpr int ScoreTop = 50;
 constexpr int ScoreLineHeight = 30;
 
-TScoreTableInk::TLines FormatLines(const TScoreList& scores) {
-  TScoreTableInk::TLines lines;
-  std::transform(scores.Cells.begin(), scores.Cells.end(), lines.begin(), FormatScoreLine);
-  return lines;
-}
-
-void DrawLines(QImage& picture, const TScoreTableInk::TLines& lines) {
+void DrawLines(QImage& picture, const TScoreList& scores) {
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(ScoreTableFont());
   painter.setPen(ScoreTextColor);
+  // Each line reads left to right, whatever script its name starts with.
+  painter.setLayoutDirection(Qt::LeftToRight);
+  const QFontMetricsF metrics(painter.font(), &picture);
   const int ascent = painter.fontMetrics().ascent();
   for (int i = 0; i < ScoreCount; ++i) {
-    painter.drawText(ScoreLeft, ScoreTop + ScoreLineHeight * i + ascent,
-                     QString::fromStdString(lines[i]));
+    const TScoreLine line = FormatScoreLine(scores.Cells[i], metrics, picture.width() - ScoreLeft);
+    const QPointF start(ScoreLeft, ScoreTop + ScoreLineHeight * i + ascent);
+    painter.drawText(start, line.Name);
+    painter.drawText(start + QPointF(line.ScoreLeft, 0), line.Score);
   }
 }
 
 // Draws the lines on black and collects the rows of ink.
-std::vector<TScoreTableInk::TRun> InkRuns(const TScoreTableInk::TLines& lines, QSize size) {
+std::vector<TScoreTableInk::TRun> InkRuns(const TScoreList& scores, QSize size) {
   QImage sheet(size, QImage::Format_RGB32);
   sheet.fill(Qt::black);
-  DrawLines(sheet, lines);
+  DrawLines(sheet, scores);
   const QRgb ink = ScoreTextColor.rgb();
   std::vector<TScoreTableInk::TRun> runs;
   for (int y = 0; y < sheet.height(); ++y) {
@@ -54,10 +52,9 @@ std::vector<TScoreTableInk::TRun> InkRuns(const TScoreTableInk::TLines& lines, Q
 }  // namespace
 
 void TScoreTableInk::Stamp(const TScoreList& scores, QImage& picture) {
-  TLines lines = FormatLines(scores);
-  if (lines != lines_ || picture.size() != size_) {
-    runs_ = InkRuns(lines, picture.size());
-    lines_ = std::move(lines);
+  if (scores != scores_ || picture.size() != size_) {
+    runs_ = InkRuns(scores, picture.size());
+    scores_ = scores;
     size_ = picture.size();
   }
   const QRgb ink = ScoreTextColor.rgb();

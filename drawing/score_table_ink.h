@@ -2,9 +2,7 @@
 #pragma once
 
 #include <QImage>
-#include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "scores/table/score_list.h"
@@ -15,7 +13,6 @@
 // and rasterising ten lines on every tick that shows the table.
 class TScoreTableInk {
  public:
-  using TLines = std::array<std::string, ScoreCount>;
   struct TRun {  // ink pixels side by side on row Y
     int Y;
     int Left;
@@ -26,7 +23,7 @@ class TScoreTableInk {
   void Stamp(const TScoreList& scores, QImage& picture);
 
  private:
-  std::optional<TLines> lines_;  // the table that runs_ belong to
+  std::optional<TScoreList> scores_;  // the table that runs_ belong to
   QSize size_;
   std::vector<TRun> runs_;
 };

@@ -29,7 +29,7 @@ class TAccessibleCell : public QAccessibleInterface, public QAccessibleTableCell
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return board_.Narration().CellName(at_);
-    if (t == QAccessible::Description) return board_.Narration().CellDescription(at_);
+    if (t == QAccessible::Description) return TBoardNarration::CellDescription(at_);
     return {};
   }
 
@@ -62,7 +62,7 @@ class TAccessibleCell : public QAccessibleInterface, public QAccessibleTableCell
 }  // namespace
 
 TAccessibleBoard::TAccessibleBoard(QWidget* boardArea, const TBoardNarration& narration)
-    : QAccessibleWidget(boardArea, QAccessible::Table), narration_(narration) {}
+    : QAccessibleWidget(boardArea, QAccessible::Pane), narration_(narration) {}
 
 TAccessibleBoard::~TAccessibleBoard() {
   for (const QAccessible::Id id : cells_)
@@ -70,7 +70,7 @@ TAccessibleBoard::~TAccessibleBoard() {
 }
 
 QString TAccessibleBoard::text(QAccessible::Text t) const {
-  if (t == QAccessible::Description) return narration_.Description();
+  if (t == QAccessible::Description) return TBoardNarration::Help();
   return QAccessibleWidget::text(t);
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What screen readers find: the window as a frame, the board as a table of its positions, and
-// names and descriptions; the running score names itself as it changes.
+// What screen readers find: the window as a frame, the board as a table of its positions, the
+// news as a notification, and names and descriptions; the running score names itself as it
+// changes.
 #include <QAccessibleWidget>
 #include <QLabel>
 
 #include "ui/accessible_board.h"
+#include "ui/board_narration.h"
 #include "ui/main_form.h"
 #include "ui/screen_pb.h"
 
@@ -18,6 +20,8 @@ QAccessibleInterface* MainFormParts(const QString& className, QObject* object) {
     if (const auto* form = qobject_cast<const TMainForm*>(boardArea->window()))
       return new TAccessibleBoard(boardArea, form->Narration());
   }
+  if (className == "QWidget" && object->objectName() == TBoardNarration::NotificationName)
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
   return nullptr;
 }
 
@@ -26,7 +30,7 @@ QAccessibleInterface* MainFormParts(const QString& className, QObject* object) {
 void TMainForm::InstallAccessibleParts() { QAccessible::installFactory(MainFormParts); }
 
 void TMainForm::NameForScreenReaders() {
-  narration_.Attach(*ScreenPB);
+  narration_.Attach(*ScreenPB, *this);
   ScreenPB->setAccessibleName("게임판");
   ScoreLabel->setAccessibleDescription("지금 게임의 점수");
   // The buttons are named by their captions and described by their tooltips.

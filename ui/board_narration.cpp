@@ -7,15 +7,15 @@
 #include <QWidget>
 #include <utility>
 
+#include "drawing/shown_name.h"
 #include "game/scoring.h"
 #include "scores/table/score_list.h"
 #include "ui/keyboard_position.h"
 
 namespace {
 
-const char* const Help =
-    "같은 색 돌이 이어진 무리를 없애면 그 수의 제곱만큼 점수를 얻습니다. 화살표 키로 돌을 "
-    "고르고 스페이스나 엔터 키로 없앱니다.";
+// Enough for a reader that lags far behind; older ones go.
+constexpr std::size_t KeptNotifications = 10;
 
 int CellIndex(TBoardPosition at) { return at.Row * BoardWidth + at.Col; }
 
@@ -28,12 +28,15 @@ int GroupSize(const TBoard& board, TBoardPosition at) {
 
 }  // namespace
 
-TBoardNarration::TBoardNarration(const TBoard& board, const TKeyboardPosition& keyboard)
-    : board_(board), keyboard_(keyboard), description_(Help) {}
+TBoardNarration::TBoardNarration(const TBoard& board, const TKeyboardPosition& keyboard,
+                                 const bool& frozen)
+    : board_(board), keyboard_(keyboard), frozen_(frozen) {}
 
-void TBoardNarration::Attach(QWidget& boardArea) {
+void TBoardNarration::Attach(QWidget& boardArea, QWidget& window) {
   boardArea_ = &boardArea;
+  window_ = &window;
   boardArea.installEventFilter(this);
+  window.installEventFilter(this);
 }
 
 // In the order of the tile sheet's rows, by shape and colour as the stones are drawn.
@@ -46,51 +49,90 @@ QString TBoardNarration::LookName(int color) {
   return names[color];
 }
 
+// Under the score table no group can be removed, so none is offered.
 QString TBoardNarration::CellName(TBoardPosition at) const {
-  return LookName(board_[at.Col][at.Row].Color);
+  const QString look = LookName(board_[at.Col][at.Row].Color);
+  if (frozen_ || !board_[at.Col][at.Row].HasStone()) return look;
+  return QString("%1, 이어진 돌 %2개").arg(look).arg(GroupSize(board_, at));
 }
 
-QString TBoardNarration::CellDescription(TBoardPosition at) const {
-  if (!board_[at.Col][at.Row].HasStone()) return {};
-  return QString("이어진 돌 %1개").arg(GroupSize(board_, at));
+QString TBoardNarration::CellDescription(TBoardPosition at) {
+  return QString("%1행 %2열").arg(at.Row + 1).arg(at.Col + 1);
 }
 
 TBoardPosition TBoardNarration::Focus() const { return keyboard_.Position(); }
+
+QString TBoardNarration::Help() {
+  return "같은 색 돌이 이어진 무리를 없애면 그 수의 제곱만큼 점수를 얻습니다. 화살표 키로 돌을 "
+         "고르고 스페이스나 엔터 키로 없앱니다.";
+}
 
 void TBoardNarration::Add(const QString& news) {
   if (!pending_.isEmpty()) pending_ += ' ';
   pending_ += news;
 }
 
-void TBoardNarration::Announce() {
-  if (pending_.isEmpty() || !boardArea_) return;
-  description_ = std::exchange(pending_, QString());
-  // Sent also when the text is as before: the same news again is news.
-  QAccessibleEvent event(boardArea_, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
-}
+QString TBoardNarration::TakePending() { return std::exchange(pending_, QString()); }
+
+void TBoardNarration::Start() { TellCellChanges(false); }
 
 void TBoardNarration::BoardChanged() {
-  if (!boardArea_ || !QAccessible::isActive()) return;
-  for (int col = 0; col < BoardWidth; ++col)
-    for (int row = 0; row < BoardHeight; ++row) {
-      const TBoardPosition at{col, row};
-      TellChange(names_[CellIndex(at)], CellName(at), QAccessible::NameChanged, at);
-      TellChange(descriptions_[CellIndex(at)], CellDescription(at), QAccessible::DescriptionChanged,
-                 at);
-    }
-  FocusMoved();
+  if (!boardArea_) return;
+  // Reading 150 cells anew is for a reader that listens.
+  if (QAccessible::isActive()) TellCellChanges(true);
+  const bool sameCell = BoardHasFocus() && toldFocus_ == Focus();
+  if (sameCell && !pending_.isEmpty())
+    Add(CellName(Focus()) + ". " + CellDescription(Focus()) + ".");
+  Announce();
+  if (!sameCell) FocusMoved();
 }
 
 void TBoardNarration::FocusMoved() {
-  if (boardArea_ && boardArea_->hasFocus()) Send(QAccessible::Focus, Focus());
+  if (!BoardHasFocus()) return;
+  toldFocus_ = Focus();
+  Send(QAccessible::Focus, Focus());
 }
 
-void TBoardNarration::TellChange(QString& told, const QString& now, int type, TBoardPosition at) {
-  if (told == now) return;
-  told = now;
-  Send(type, at);
+void TBoardNarration::MarkMoved() {
+  if (BoardHasFocus() && toldFocus_ != Focus()) FocusMoved();
 }
+
+void TBoardNarration::TellCellChanges(bool send) {
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row) {
+      const TBoardPosition at{col, row};
+      QString& told = names_[CellIndex(at)];
+      const QString now = CellName(at);
+      if (told == now) continue;
+      told = now;
+      if (send) Send(QAccessible::NameChanged, at);
+    }
+}
+
+void TBoardNarration::Announce() {
+  if (pending_.isEmpty() || !window_ || !window_->isActiveWindow()) return;
+  told_ = std::exchange(pending_, QString());
+  // Never drawn: it is there for screen readers alone.
+  auto* notification = new QWidget(window_);
+  notification->setObjectName(NotificationName);
+  notification->setAccessibleName(told_);
+  notifications_.push_back(notification);
+  if (notifications_.size() > KeptNotifications) {
+    delete notifications_.front();
+    notifications_.pop_front();
+  }
+  QAccessibleEvent event(notification, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+}
+
+// Back on the board: its focused cell unless that was told since, then any news held while the
+// window was away.
+void TBoardNarration::ReturnedToBoard() {
+  MarkMoved();
+  Announce();
+}
+
+bool TBoardNarration::BoardHasFocus() const { return boardArea_ && boardArea_->hasFocus(); }
 
 void TBoardNarration::Send(int type, TBoardPosition at) {
   QAccessibleEvent event(boardArea_, static_cast<QAccessible::Event>(type));
@@ -98,15 +140,19 @@ void TBoardNarration::Send(int type, TBoardPosition at) {
   QAccessible::updateAccessibility(&event);
 }
 
-bool TBoardNarration::eventFilter(QObject*, QEvent* event) {
-  // After the board area's own focus event, which names the whole table.
-  if (event->type() == QEvent::FocusIn)
-    QMetaObject::invokeMethod(this, &TBoardNarration::FocusMoved, Qt::QueuedConnection);
+bool TBoardNarration::eventFilter(QObject* watched, QEvent* event) {
+  // After the event's own handling, which for the board area names the whole table.
+  if (watched == boardArea_ && event->type() == QEvent::FocusIn) {
+    toldFocus_.reset();
+    QMetaObject::invokeMethod(this, &TBoardNarration::ReturnedToBoard, Qt::QueuedConnection);
+  }
+  if (watched == window_ && event->type() == QEvent::WindowActivate)
+    QMetaObject::invokeMethod(this, &TBoardNarration::Announce, Qt::QueuedConnection);
   return false;
 }
 
-QString TBoardNarration::Removal(int stones, int points) {
-  return QString("돌 %1개를 없애 %2점.").arg(stones).arg(points);
+QString TBoardNarration::Removal(int stones, int points, int score) {
+  return QString("돌 %1개를 없애 %2점. 점수 %3.").arg(stones).arg(points).arg(score);
 }
 
 QString TBoardNarration::Ending(GameEnd end, int score) {
@@ -116,14 +162,20 @@ QString TBoardNarration::Ending(GameEnd end, int score) {
   return QString("%1 게임 끝, 점수 %2.").arg(how).arg(score);
 }
 
-QString TBoardNarration::NewGame() { return QString("새 게임입니다. ") + Help; }
+QString TBoardNarration::Abandoned(int score) {
+  return QString("점수표를 보아 게임 끝, 점수 %1. 새 게임은 시작(Ctrl+N).").arg(score);
+}
+
+QString TBoardNarration::NewGame() { return "새 게임입니다. " + Help(); }
 
 QString TBoardNarration::ScoreTable(const TScoreList& scores) {
   QStringList lines;
   for (std::size_t rank = 0; rank < scores.Cells.size(); ++rank) {
     const TScoreCell& cell = scores.Cells[rank];
-    const QString name = cell.Name.empty() ? "이름 없음" : QString::fromStdString(cell.Name);
-    lines << QString("%1위 %2 %3점").arg(rank + 1).arg(name).arg(cell.Score);
+    const QString name = cell.Name.empty() ? "이름 없음" : ShownName(cell.Name);
+    // In one pass: a name holding "%1" stays what it is.
+    lines << QString("%1위 %2 %3점")
+                 .arg(QString::number(rank + 1), name, QString::number(cell.Score));
   }
   return "점수표: " + lines.join(", ") + ".";
 }

@@ -3,7 +3,9 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "ui/usage_text.h"
 
@@ -28,7 +30,10 @@ int Refuse(QString problem) {
 
 int Print(const QString& text) {
   std::fputs(qUtf8Printable(text), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "bolvane: the answer could not be written to standard output (%s)\n",
+               std::strerror(errno));
+  return 1;
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ void TMainForm::TickGame() {
 
   const bool moved =
       col != Flags.LastCol || row != Flags.LastRow || KeyboardStoneUnmarked(col, row);
-  // A key press removes the group the keys just moved to, however soon it follows the move.
-  if (moved && (!Flags.MouseClicked || keyboard_.InUse())) {
+  // A key press removes the group the keys just moved to, however soon it follows the move;
+  // one left from the last game finds nothing marked, as a click does.
+  if (moved && (!Flags.MouseClicked || (keyboard_.InUse() && !Flags.ClickBeforeDeal))) {
     Board.ClearMarks();
     Board.MarkGroup(col, row);
+    FocusFollowsMouse(col, row);
   }
   if (Flags.MouseClicked) HandleClick(col, row);
   Flags.LastCol = col;
@@ -34,6 +36,12 @@ void TMainForm::TickGame() {
 std::optional<QPoint> TMainForm::PointerPosition() const {
   if (keyboard_.InUse()) return keyboard_.PointerPoint();
   return ScreenPB->PointerPosition();
+}
+
+// The mark and the focused cell are one, whoever moves them.
+void TMainForm::FocusFollowsMouse(int col, int row) {
+  keyboard_.FollowMouse({col, row});
+  narration_.MarkMoved();
 }
 
 // The marked group is the keyboard's only cursor, so after a new deal the stone where the
@@ -48,7 +56,7 @@ void TMainForm::HandleClick(int col, int row) {
     Board.RemoveMarked();
     clickSound_.Play();
     RunningScore().Add(RemovalGain(removed));
-    narration_.Add(TBoardNarration::Removal(removed, RemovalGain(removed)));
+    narration_.Add(TBoardNarration::Removal(removed, RemovalGain(removed), RunningScore().Value()));
   }
   Flags.MouseClicked = false;
   Board.Settle();
@@ -57,7 +65,7 @@ void TMainForm::HandleClick(int col, int row) {
   const GameEnd end = Board.CheckGameEnd();
   if (end != GameEnd::MovesLeft) EndGame(end);
   Board.MarkGroup(col, row);
-  narration_.Announce();
+  keyboard_.FollowMouse({col, row});
   narration_.BoardChanged();
 }
 
@@ -71,11 +79,12 @@ void TMainForm::EndGame(GameEnd end) {
 }
 
 void TMainForm::EnterScore() {
-  narration_.Announce();  // before the prompt takes the focus
+  // Told by the prompt as it takes the focus, with the score it asks the name for.
+  const QString news = narration_.TakePending();
   {
     const TTimerControl::TDialog prompt(*timerControl_);
-    const QString name = TNamePrompt::Ask(this);
-    ScoreList.Add(name.toStdString(), RunningScore().Value());
+    const QString name = TNamePrompt::Ask(this, news);
+    scoreStore_.Add(ScoreList, name.toStdString(), RunningScore().Value());
   }
   // On disk at once, whatever ends the session later; a failure is told, and play goes on
   // until the save at shut-down tries again.

@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
-#include <optional>
+
+#include "ui/key_repeats.h"
 
 class QKeyEvent;
 class QWidget;
@@ -22,9 +23,6 @@ class THeldKeys : public QObject {
  private:
   bool Acts(QWidget* window, const QKeyEvent& event);
 
-  struct TPress {
-    QPointer<QWidget> Window;         // that took the press
-    std::optional<quint64> Released;  // the time it was last released there
-  };
-  std::map<quint32, TPress> presses_;  // each key's last press
+  TKeyRepeats repeats_;
+  std::map<quint32, QPointer<QWidget>> presses_;  // the window that took each key's last press
 };

@@ -9,6 +9,10 @@ void TKeyboardPosition::Move(TDirection direction, TBoardPosition pointer) {
   position_ = NextGroupToward(board_, position_, direction);
 }
 
+void TKeyboardPosition::FollowMouse(TBoardPosition pointer) {
+  if (!inUse_ && board_[pointer.Col][pointer.Row].HasStone()) position_ = pointer;
+}
+
 void TKeyboardPosition::KeepOnAStone() {
   position_ = NearestStone(board_, position_).value_or(position_);
 }

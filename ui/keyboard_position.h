@@ -17,6 +17,8 @@ class TKeyboardPosition {
   // After the board changed: off an emptied position onto the nearest stone.
   void KeepOnAStone();
   void GiveBackToMouse() { inUse_ = false; }
+  // While the mouse is in use, the position follows the stone it marks.
+  void FollowMouse(TBoardPosition pointer);
 
   bool InUse() const { return inUse_; }
   TBoardPosition Position() const { return position_; }

@@ -68,6 +68,7 @@ TMainForm::TMainForm(const TGameFolders& folders, TRandom random)
   CentreOnScreen(*this);
 
   NewGame();
+  narration_.Start();
   AnimateSelection();
   LoadScores();
   Timer->start();
@@ -183,7 +184,7 @@ void TMainForm::CloseWithoutQuestion() {
 
 void TMainForm::DisplayLost() {
   if (const auto* prompt = findChild<TNamePrompt*>())
-    ScoreList.Add(prompt->Name().toStdString(), RunningScore().Value());
+    scoreStore_.Add(ScoreList, prompt->Name().toStdString(), RunningScore().Value());
   const QString file = QString::fromStdString(scoreLocation_.SaveTo.string());
   try {
     SaveScores();
@@ -214,15 +215,15 @@ void TMainForm::StartBtnClick() {
   NewGame();
   DrawBoard();
   narration_.Add(TBoardNarration::NewGame());
-  narration_.Announce();
   narration_.BoardChanged();
 }
 
 void TMainForm::ScoreBtnClick() {
+  if (!Flags.ShowingScores) narration_.Add(TBoardNarration::Abandoned(RunningScore().Value()));
   Flags.ShowingScores = true;
   DrawScores();
   narration_.Add(TBoardNarration::ScoreTable(ScoreList));
-  narration_.Announce();
+  narration_.BoardChanged();
 }
 
 void TMainForm::AboutBtnClick() {
@@ -233,6 +234,7 @@ void TMainForm::AboutBtnClick() {
 
 void TMainForm::ScreenPBMouseDown() {
   Flags.MouseClicked = true;
+  Flags.ClickBeforeDeal = false;  // until a new deal comes before the tick
   if (!Flags.ShowingScores) DrawBoard();
 }
 
@@ -240,6 +242,7 @@ void TMainForm::NewGame() {
   DealBoard(Board, random_);
   RunningScore().Reset();
   Flags.ShowingScores = false;
+  Flags.ClickBeforeDeal = Flags.MouseClicked;
 }
 
 void TMainForm::DrawBoard() { picture_.DrawBoard(Board); }

@@ -26,9 +26,10 @@ class QToolButton;
 class TScreenPB;
 
 struct TGameFlags {
-  bool ShowingScores = false;  // the table is shown and play is frozen
-  bool MouseClicked = false;   // a press waits for the next tick
-  int LastCol = 0;             // board position under the pointer at the last tick
+  bool ShowingScores = false;    // the table is shown and play is frozen
+  bool MouseClicked = false;     // a press waits for the next tick
+  bool ClickBeforeDeal = false;  // the waiting press was made before the last new deal
+  int LastCol = 0;               // board position under the pointer at the last tick
   int LastRow = 0;
 };
 
@@ -123,6 +124,7 @@ class TMainForm : public QWidget {
 
   TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
   std::optional<QPoint> PointerPosition() const;
+  void FocusFollowsMouse(int col, int row);
   bool KeyboardStoneUnmarked(int col, int row) const;
   void HandleClick(int col, int row);
   void EndGame(GameEnd end);
@@ -137,5 +139,5 @@ class TMainForm : public QWidget {
   TRandom random_;
   TClickSound clickSound_;
   TKeyboardPosition keyboard_{Board};
-  TBoardNarration narration_{Board, keyboard_};
+  TBoardNarration narration_{Board, keyboard_, Flags.ShowingScores};
 };

@@ -74,8 +74,9 @@ void TNamePrompt::done(int result) {
   QDialog::done(result);
 }
 
-QString TNamePrompt::Ask(QWidget* parent) {
+QString TNamePrompt::Ask(QWidget* parent, const QString& news) {
   TNamePrompt prompt(parent);
+  prompt.edit_->setAccessibleDescription(news);
   const bool accepted = prompt.exec() == QDialog::Accepted;
   return accepted || !prompt.answered_ ? prompt.Name() : QString();
 }

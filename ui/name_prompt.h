@@ -18,8 +18,9 @@ class TNamePrompt : public QDialog {
   QString Name() const;
 
   // The typed name if OK closed the prompt or the prompt was ended from outside (the program
-  // closes on a signal); the empty name after Cancel, Escape or the close box.
-  static QString Ask(QWidget* parent);
+  // closes on a signal); the empty name after Cancel, Escape or the close box. Screen readers
+  // hear `news` (what ended the game, with its score) with the edit box.
+  static QString Ask(QWidget* parent, const QString& news);
 
   void done(int result) override;
 

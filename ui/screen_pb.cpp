@@ -100,7 +100,9 @@ bool IsPressKey(int key) {
 
 }  // namespace
 
+// The keypad's arrows and Enter play as the others do.
 void TScreenPB::keyPressEvent(QKeyEvent* event) {
+  const bool repeat = repeats_.IsRepeat(*event);
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   const auto direction = ArrowDirection(event->key());
   if (!plain || (!direction && !IsPressKey(event->key()))) {
@@ -110,8 +112,13 @@ void TScreenPB::keyPressEvent(QKeyEvent* event) {
   mouseAtKey_ = QCursor::pos();
   if (direction)
     emit ArrowKey(*direction);
-  else
+  else if (!repeat)  // a held key removes one group, not one at every repeat
     emit PressKey();
+}
+
+void TScreenPB::keyReleaseEvent(QKeyEvent* event) {
+  repeats_.IsRepeat(*event);  // which a press at the same moment follows as a repeat
+  QWidget::keyReleaseEvent(event);
 }
 
 // A modal dialog that opens sends the window a leave, and then blocks it, though the pointer

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/board_navigation.h"
+#include "ui/key_repeats.h"
 
 // The board area: shows the back buffer one to one and forwards the mouse and the keys.
 class TScreenPB : public QWidget {
@@ -41,7 +42,7 @@ class TScreenPB : public QWidget {
   // The mouse moved over the board, not merely a window above it went.
   void MouseMoved();
   void ArrowKey(TDirection direction);
-  void PressKey();  // Space or Return
+  void PressKey();  // Space or Return, once for each time it goes down
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +51,7 @@ class TScreenPB : public QWidget {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   // The board shows no focus, so taking or losing it asks for no paint.
   void focusInEvent(QFocusEvent*) override {}
   void focusOutEvent(QFocusEvent*) override {}
@@ -68,4 +70,5 @@ class TScreenPB : public QWidget {
   std::optional<QPoint> mouseAtKey_;
   std::optional<QPoint> pointerBeforeLeave_;
   bool leftJustNow_ = false;  // a leave came in this round of the event loop
+  TKeyRepeats repeats_;
 };

@@ -24,6 +24,8 @@ class TDescriptor {
 
   bool IsOpen() const { return fd_ >= 0; }
   int Get() const { return fd_; }
+  // Hands the descriptor over to what closes it then.
+  int Release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_ = -1;

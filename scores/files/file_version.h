@@ -4,8 +4,8 @@
 #include <sys/types.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <string>
 
 // One version of a file: the file that stands at the name, with its size and the time of its
 // last change, which tell a file written in place too. While the file is held open, the system
@@ -22,8 +22,9 @@ struct TFileVersion {
 struct stat;
 TFileVersion VersionOf(const struct stat& status);
 
-// What stands at the name itself, a link not followed; nothing when nothing can be seen there.
-std::optional<TFileVersion> VersionAt(const std::filesystem::path& file);
+// What stands at `name` in the folder open as `folder`, a link not followed; nothing when nothing
+// can be seen there.
+std::optional<TFileVersion> VersionAt(int folder, const std::string& name);
 
 // What putting new content in place of the version read did.
 enum class TReplaceResult {

@@ -8,8 +8,21 @@
 #include <cstring>
 #include <thread>
 
-TFolderLock::TFolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience)
-    : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+#include "scores/files/link_target.h"
+
+namespace {
+
+TDescriptor OpenFolderOf(const std::filesystem::path& file) {
+  const TLinkTarget target = LinkTarget(file);
+  errno = target.Error;
+  if (!target.Folder.IsOpen()) return {};
+  return TDescriptor(::openat(target.Folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+}  // namespace
+
+TFolderLock::TFolderLock(const std::filesystem::path& file, std::chrono::milliseconds patience)
+    : fd_(OpenFolderOf(file)) {
   if (!fd_.IsOpen()) {
     missing_ = errno == ENOENT || errno == ENOTDIR;
     why_ = std::strerror(errno);

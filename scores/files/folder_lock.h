@@ -7,12 +7,14 @@
 
 #include "scores/files/descriptor.h"
 
-// An exclusive lock (flock) on a folder, held while the object lives. The folder itself is
-// locked, so no lock file is ever left in it, and the system lets go when the process dies.
+// An exclusive lock (flock) on the folder that holds the file a path leads to (see LinkTarget),
+// held while the object lives. The folder itself is locked, so no lock file is ever left in it,
+// and the system lets go when the process dies.
 class TFolderLock {
  public:
-  // Tries for at most `patience`.
-  TFolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience);
+  // Tries for at most `patience`. Where a link on the way is not followed, the folder that
+  // holds that link is locked.
+  TFolderLock(const std::filesystem::path& file, std::chrono::milliseconds patience);
 
   bool IsHeld() const { return held_; }
   // Why the lock is not held; empty when it is.

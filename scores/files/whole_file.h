@@ -24,7 +24,8 @@ struct TFileContent {
 inline constexpr std::size_t MaxFileSize = 1024 * 1024;
 
 // Only a regular file of at most MaxFileSize bytes can be read; anything else that stands at the
-// path is Unreadable. A symbolic link is followed.
+// path is Unreadable. A symbolic link is followed only as LinkTarget does: one that someone else
+// made is Unreadable, with the problem naming it.
 TFileContent ReadWholeFile(const std::filesystem::path& file);
 
 struct TReplacement {
@@ -36,8 +37,9 @@ struct TReplacement {
 // no file, when it is empty); see TTempFile::ReplaceVersion. The bytes go to a temporary file in
 // the same folder, which is flushed to disk and put in the old one's place, keeping the old one's
 // owner, group and permission bits as far as the system lets this user (root: always). When
-// `file` is a symbolic link, the file it names is replaced and the link stays. What killed saves
-// left is cleared first. When another version stands there by the time the bytes are on disk,
+// `file` is a symbolic link that LinkTarget follows, the file it names is replaced and the link
+// stays; one that it does not follow fails and stays as it is. What killed saves left is cleared
+// first. When another version stands there by the time the bytes are on disk,
 // nothing is replaced; one that came at the last instant is handed back, so that its content can
 // be saved again. Throws TWriteError when anything fails, when the bytes are more than
 // MaxFileSize (a file that could not be read back), or when an existing file isn't a regular

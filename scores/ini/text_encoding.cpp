@@ -4,7 +4,6 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -82,44 +81,6 @@ bool ConvertWhatItCan(TConverter& converter, std::string_view& in, std::string& 
 TConverter& Cp949ToUtf8() {
   thread_local TConverter converter("UTF-8", "CP949");
   return converter;
-}
-
-// The bytes CP949 spends on one character, or 0 when it lacks the character.
-std::size_t Cp949Length(char32_t code) {
-  std::string utf8;
-  AppendUtf8(utf8, code);
-  const std::optional<std::string> cp949 = Utf8ToCp949(utf8);
-  return cp949 ? cp949->size() : 0;
-}
-
-struct TWidthRange {
-  char32_t First;
-  char32_t Last;
-  int Width;
-};
-
-// Combining and zero-width characters, then the East Asian wide and fullwidth blocks.
-constexpr std::array<TWidthRange, 29> WidthRanges{{
-    {0x0300, 0x036F, 0},   {0x0483, 0x0489, 0}, {0x1160, 0x11FF, 0},   {0x1AB0, 0x1AFF, 0},
-    {0x1DC0, 0x1DFF, 0},   {0x200B, 0x200F, 0}, {0x2060, 0x2064, 0},   {0x20D0, 0x20FF, 0},
-    {0xD7B0, 0xD7FF, 0},   {0xFE00, 0xFE0F, 0}, {0xFE20, 0xFE2F, 0},   {0xFEFF, 0xFEFF, 0},
-    {0xE0100, 0xE01EF, 0}, {0x1100, 0x115F, 2}, {0x2E80, 0x303E, 2},   {0x3041, 0x33FF, 2},
-    {0x3400, 0x4DBF, 2},   {0x4E00, 0x9FFF, 2}, {0xA000, 0xA4CF, 2},   {0xA960, 0xA97F, 2},
-    {0xAC00, 0xD7A3, 2},   {0xF900, 0xFAFF, 2}, {0xFE10, 0xFE19, 2},   {0xFE30, 0xFE6F, 2},
-    {0xFF00, 0xFF60, 2},   {0xFFE0, 0xFFE6, 2}, {0x1F600, 0x1F64F, 2}, {0x20000, 0x2FFFD, 2},
-    {0x30000, 0x3FFFD, 2},
-}};
-
-int EastAsianWidth(char32_t code) {
-  const auto* range = std::ranges::find_if(
-      WidthRanges, [code](const TWidthRange& r) { return code >= r.First && code <= r.Last; });
-  return range == WidthRanges.end() ? 1 : range->Width;
-}
-
-int CharWidth(char32_t code) {
-  if (code < 0x80) return 1;
-  if (const std::size_t length = Cp949Length(code); length > 0) return static_cast<int>(length);
-  return EastAsianWidth(code);
 }
 
 }  // namespace
@@ -208,14 +169,4 @@ std::optional<std::string> Utf8ToCp949(std::string_view utf8) {
   std::string back;
   if (!ConvertWhatItCan(Cp949ToUtf8(), written, back) || back != utf8) return std::nullopt;
   return cp949;
-}
-
-int Cp949Width(std::string_view utf8) {
-  int width = 0;
-  while (!utf8.empty()) {
-    const TUtf8Char ch = DecodeUtf8Char(utf8);
-    width += CharWidth(ch.Code);
-    utf8.remove_prefix(ch.Length);
-  }
-  return width;
 }

@@ -43,8 +43,3 @@ bool IsValidCp949(std::string_view bytes);
 
 // Nothing when the text is no UTF-8 or CP949 lacks one of its characters.
 std::optional<std::string> Utf8ToCp949(std::string_view utf8);
-
-// The display columns of UTF-8 text as its CP949 bytes counted them: one for ASCII, two for
-// Hangul, Hanja and the other double-byte characters; a character CP949 lacks counts its
-// East Asian width (combining marks and zero-width characters count nothing).
-int Cp949Width(std::string_view utf8);

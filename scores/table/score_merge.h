@@ -6,12 +6,10 @@
 
 #include "scores/table/score_list.h"
 
-// Brings into `mine` what another running copy saved meanwhile: every entry of `now` (a version
-// of the file) that `seen` (the entries this copy has seen in the file or written to it) lacks,
-// inserted by the rule of Add in the order `now` holds them. Entries are told apart by name and
-// score together; an entry that stands twice in `now` and once in `seen` counts once as new.
-void MergeNewEntries(TScoreList& mine, std::span<const TScoreCell> seen, const TScoreList& now);
+// Enters `entries` into `table` one after the other, each by the rule of Add.
+void AddEntries(TScoreList& table, std::span<const TScoreCell> entries);
 
-// Adds to `seen` what `table` holds more often than `seen` does, so each entry counts as often
-// as the table that held it most.
-void AddSeenEntries(std::vector<TScoreCell>& seen, const TScoreList& table);
+// What a copy that read `base` added to it to make `version`: every entry of `version` that
+// `base` lacks, in the order `version` holds them. Entries are told apart by name and score
+// together; an entry that stands twice in `version` and once in `base` counts once as added.
+std::vector<TScoreCell> EntriesAddedTo(const TScoreList& base, const TScoreList& version);

@@ -81,6 +81,15 @@ run --version
 [ "$(cat "$work/out")" = "bolvane $version" ] || fail "--version does not print 'bolvane $version'"
 [ ! -s "$work/err" ] || fail "--version wrote to stderr"
 
+# An answer that can't be written is a failure, and says why.
+for answer in --help --version; do
+  status=0
+  (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" "$game/bolvane" "$answer") \
+    >/dev/full 2>"$work/err" || status=$?
+  [ "$status" = 1 ] || fail "$answer into a full disk ended with status $status, not 1"
+  grep -qF "No space left on device" "$work/err" || fail "$answer into a full disk does not say why"
+done
+
 # A player who may not write the program's folder keeps the scores in the data folder, and
 # --help says so. As root that player is nobody; anyone else owns the copy, which loses its
 # write permission instead.
@@ -200,7 +209,7 @@ runs_with -platform xcb -display "$display"
 # ---- a folder whose name is not UTF-8 ---------------------------------------------------------
 
 # "게임" in EUC-KR, as an old Korean system names folders: the copy finds its tile sheet and
-# sound by the name's bytes, starts, and keeps its scores beside itself.
+# sound by the name's bytes and starts; closed with no new entry, it writes no score file.
 old_name=$work/$'\xb0\xd4\xc0\xd3'
 mkdir "$old_name"
 cp "$bin/bolvane" "$bin/stone.bll" "$bin/click.wav" "$old_name/"
@@ -213,6 +222,6 @@ sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the copy in a folder named in EUC-KR ended by itself"
 ends_cleanly_on_term "$game_pid" "$work/err" "the copy in a folder named in EUC-KR"
 game_pid=""
-[ -f "$old_name/Bolvane.ini" ] || fail "the copy in a folder named in EUC-KR kept no score file there"
+[ ! -e "$old_name/Bolvane.ini" ] || fail "the copy in a folder named in EUC-KR wrote a score file"
 
 echo "PASSED: --help, --version, refused arguments, no display, Qt's options, a folder in EUC-KR"

@@ -51,17 +51,22 @@ std::string SaidBy(const std::function<void()>& action) {
   return testing::internal::GetCapturedStderr();
 }
 
-// The display goes while the name prompt is up; then once more with a score file that can't be
+// The display goes while the name prompt is up; then once more, with a score file that can't be
 // written.
 TEST_F(MainFormTest, LosingTheDisplayEntersTheNameTypedSoFarAndSavesTheTable) {
   const fs::path file = dir / ScoreFileName;
   PressOnTheOnlyPair();
   std::string said;
+  std::string saidWhenUnwritable;
   TScoreList saved;
   AnswerNextModal([&](QWidget* modal) {
     QTest::keyClicks(modal->findChild<QLineEdit*>(), "Lost");
     said = SaidBy([this] { form->DisplayLost(); });
     saved = LoadTable(file);
+    fs::remove(file);
+    fs::create_directory(file);  // a folder is never replaced by the score file
+    saidWhenUnwritable = SaidBy([this] { form->DisplayLost(); });
+    fs::remove(file);
     modal->close();
   });
   Tick();
@@ -69,13 +74,9 @@ TEST_F(MainFormTest, LosingTheDisplayEntersTheNameTypedSoFarAndSavesTheTable) {
             "bolvane: the display is gone; the high scores are saved in " + file.string() + "\n");
   EXPECT_EQ(saved.Cells[9].Name, "Lost");
   EXPECT_EQ(saved.Cells[9].Score, 4 + 1000);
-
-  fs::remove(file);
-  fs::create_directory(file);  // a folder is never replaced by the score file
-  EXPECT_EQ(SaidBy([this] { form->DisplayLost(); }),
+  EXPECT_EQ(saidWhenUnwritable,
             "bolvane: Unable to write to " + file.string() +
                 "\nbolvane: the display is gone; the high scores could not be saved\n");
-  fs::remove(file);
 }
 
 }  // namespace

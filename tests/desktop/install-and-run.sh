@@ -3,11 +3,12 @@
 # Installs the game into a temporary prefix and checks the installed tree: the desktop entry and
 # the metainfo pass their validators, the entry launches the game from a prefix whose path holds
 # a space, a percent sign, a dollar and a double quote, the manual page renders without
-# warnings, the program in bin/ finds its data in share/bolvane/, the scores land in the
+# warnings, the program in bin/ finds its data in share/bolvane/ and reads the scores from the
 # player's data folder whether or not the player may write the prefix (as root: a prefix of
 # another user's, run as that user), the signals of a logout, a kill or Ctrl+C close the game
-# with the table saved, the uninstall target removes every installed file and nothing else,
-# and a staged install (DESTDIR) lists and uninstalls its staged files, not the real ones.
+# with status 0 and, with no new entry, write nothing, the uninstall target removes every
+# installed file and nothing else, with the folders it made once they are empty, and a staged
+# install (DESTDIR) lists and uninstalls its staged files, not the real ones.
 #   install-and-run.sh <build folder> <application id> <version>
 set -euo pipefail
 umask 022
@@ -24,17 +25,20 @@ prefix="$work/my games %u \$HOME \"q\""
 shared=$prefix/share/bolvane
 manifest=$build/install_manifest.txt
 stage_file=$build/install_destdir.txt
+folders_file=$build/install_folders.txt
 game=""
 program_log=$work/game.log
 
 # The test installs too, but the user's own install keeps its manifest for uninstalling.
 if [ -e "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
 if [ -e "$stage_file" ]; then cp -p "$stage_file" "$work/stage-file"; fi
+if [ -e "$folders_file" ]; then cp -p "$folders_file" "$work/folders-file"; fi
 
 finish() {
   if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
   if [ -e "$work/manifest" ]; then mv "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
   if [ -e "$work/stage-file" ]; then mv "$work/stage-file" "$stage_file"; else rm -f "$stage_file"; fi
+  if [ -e "$work/folders-file" ]; then mv "$work/folders-file" "$folders_file"; else rm -f "$folders_file"; fi
   chmod -R u+w "$work"
   rm -rf "$work"
 }
@@ -45,6 +49,7 @@ trap finish EXIT
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
   { cat "$work/install.log"; fail "cmake --install"; }
 cp "$manifest" "$work/installed"
+cp "$folders_file" "$work/installed-folders"
 
 entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "$entry does not validate"
@@ -166,19 +171,6 @@ wait_for_game() {
   game=""
 }
 
-value() { sed -n "s/^$2=//p" "$1"; }
-
-# File $1 holds the whole table, with $2 and $3 as entry 0 and the defaults after it.
-expect_table() {
-  [ -f "$1" ] || fail "there is no score file $1"
-  { [ "$(grep -cE '^Name[0-9]=' "$1")" = 10 ] && [ "$(grep -cE '^Score[0-9]=' "$1")" = 10 ]; } ||
-    fail "$1 does not hold the twenty keys"
-  { [ "$(value "$1" Name0)" = "$2" ] && [ "$(value "$1" Score0)" = "$3" ]; } ||
-    fail "$1 does not hold '$2' $3 as its best entry"
-  { [ "$(value "$1" Name1)" = Varnip ] && [ "$(value "$1" Score9)" = 1000 ]; } ||
-    fail "$1 lacks the default entries"
-}
-
 preset=$work/preset.ini
 printf '[ScoreName]\nName0=미리 정한 이름\n[Score]\nScore0=7777\n[Kept]\nnote=stays\n' >"$preset"
 
@@ -191,26 +183,22 @@ grep -qxF "Exec=\"$plain/bin/bolvane\"" "$plain/share/applications/$id.desktop" 
   fail "the entry in $plain does not start bin/bolvane"
 launch_entry "$plain/share/applications/$id.desktop" "$plain/bin"
 
-# A player who may write the prefix: the scores still go to the player's data folder, with a
-# packager's table in share/bolvane/ as the starting one, and every signal of the three closes
-# the game with the table as it was. Nothing is written into the prefix.
+# A player who may write the prefix: the scores are the player's own, in the data folder, with
+# a packager's table in share/bolvane/ as the starting one until then. Every signal of the three
+# closes the game with status 0, and with no new entry to save nothing is written: not into the
+# prefix, and no data folder is made.
 home=$(make_home "$(id -un)")
-own=$home/data/bolvane/Bolvane.ini
 cp "$preset" "$shared/Bolvane.ini"
 touch "$work/before-the-games"
+: >"$work/game.log"
 for signal in TERM INT HUP; do
-  rm -rf "$home/data"
   start_game "$home" "$home/data"
   kill -s "$signal" "$game"
   wait_for_game
   [ "$status" = 0 ] || fail "SIG$signal ended the game with status $status"
-  expect_table "$own" "미리 정한 이름" 7777
 done
-written=$(find "$prefix" -newer "$work/before-the-games")
-[ -z "$written" ] || fail "the game wrote into its prefix: $written"
 
 # Signals at the same instant, as a logout sends them, are one close.
-rm -rf "$home/data"
 start_game "$home" "$home/data"
 kill -s STOP "$game"
 kill -s TERM "$game"
@@ -219,11 +207,14 @@ kill -s INT "$game"
 kill -s CONT "$game"
 wait_for_game
 [ "$status" = 0 ] || fail "signals at once ended the game with status $status"
-expect_table "$own" "미리 정한 이름" 7777
+written=$(find "$prefix" -newer "$work/before-the-games")
+[ -z "$written" ] || fail "the game wrote into its prefix: $written"
+[ ! -e "$home/data" ] || fail "a close with nothing to save made $home/data"
+[ ! -s "$work/game.log" ] || fail "the game said: $(cat "$work/game.log")"
 
 # Another player: as root, nobody, who owns this prefix and may write it; any other user who
 # runs the tests owns the prefix already, which loses its write permission instead. Either way
-# the scores go to that player's data folder.
+# the scores are read from that player's data folder: one that can't be read there says so.
 if [ "$(id -u)" = 0 ]; then
   player=nobody
   chown -R "$player:$(id -gn "$player")" "$prefix"
@@ -232,40 +223,31 @@ else
   chmod -R a-w "$prefix"
 fi
 home=$(make_home "${player:-$(id -un)}")
-data=$home/data # made by the first save
+data=$home/data
 own=$data/bolvane/Bolvane.ini
 
 start_game "$home" "$data" "$player"
 kill -s TERM "$game"
 wait_for_game
 [ "$status" = 0 ] || fail "the player's game ended with status $status"
-expect_table "$own" "미리 정한 이름" 7777 # the preset was the starting table
-[ "$(stat -c %a "$data/bolvane")" = 700 ] || fail "$data/bolvane is not private"
+[ ! -e "$data" ] || fail "a close with nothing to save made $data"
 cmp -s "$preset" "$shared/Bolvane.ini" || fail "the preset was changed"
 
-# The next start reads the player's own table, not the preset.
-printf '[ScoreName]\nName0=내 기록\n[Score]\nScore0=8888\n' >"$own"
+mkdir -p "$own" # a folder: not read
+if [ -n "$player" ]; then chown -R "$player:$(id -gn "$player")" "$data"; fi
 start_game "$home" "$data" "$player"
 kill -s HUP "$game"
 wait_for_game
 [ "$status" = 0 ] || fail "the player's second game ended with status $status"
-expect_table "$own" "내 기록" 8888
-
-# A save that fails after a signal is told on the terminal, no message box waits for an answer,
-# and the exit status tells the failure.
-touch "$home/plain" # no data folder can be made below a file
-start_game "$home" "$home/plain/data" "$player"
-kill -s TERM "$game"
-wait_for_game
-[ "$status" = 1 ] || fail "the game with a failing save ended with status $status, not 1"
-grep -qxF "bolvane: Unable to write to $home/plain/data/bolvane/Bolvane.ini" "$work/game.log" ||
-  fail "the failed save was not reported on the terminal"
+grep -qF "bolvane: $own was not read (" "$work/game.log" ||
+  fail "the game did not read the player's own file: $(cat "$work/game.log")"
 
 # ---- uninstalling ------------------------------------------------------------------------
 
 chmod -R u+w "$prefix"
 rm "$shared/Bolvane.ini" # the packager's, not installed
 cp "$work/installed" "$manifest"
+cp "$work/installed-folders" "$folders_file"
 touch "$work/my" # what a split at the spaces would take
 cmake --build "$build" --target uninstall >"$work/uninstall.log" ||
   { cat "$work/uninstall.log"; fail "the uninstall target failed"; }
@@ -273,13 +255,15 @@ while IFS= read -r file; do
   [ ! -e "$file" ] && [ ! -L "$file" ] || fail "$file is still there after uninstalling"
 done <"$work/installed"
 [ -e "$work/my" ] || fail "uninstalling removed a file it had not installed"
+# The install made the whole prefix, so nothing of it is left.
+[ ! -e "$prefix" ] || fail "uninstalling left folders behind: $(find "$prefix" | head -5)"
 
 # ---- a staged install ----------------------------------------------------------------------
 
 # Staged for $real, whose files of the same names must outlive the uninstall of the stage.
 stage=$work/stage
 real=$work/real
-mkdir -p "$real/bin" "$real/share/applications"
+mkdir -p "$real/bin" "$real/share/applications" "$real/share/icons/hicolor/16x16/apps"
 echo real >"$real/bin/bolvane"
 echo real >"$real/share/applications/$id.desktop"
 DESTDIR=$stage cmake --install "$build" --prefix "$real" >"$work/stage.log" ||
@@ -304,5 +288,8 @@ done <"$work/staged"
 for file in "$real/bin/bolvane" "$real/share/applications/$id.desktop"; do
   [ "$(cat "$file")" = real ] || fail "uninstalling the stage removed or changed $file"
 done
+[ -d "$real/share/icons/hicolor/16x16/apps" ] || fail "uninstalling the stage removed a real folder"
+# The staged folders that held only the game's files are gone; those holding others' stay.
+[ ! -e "$stage$real/share/icons" ] || fail "uninstalling the stage left its icon folders behind"
 
 echo "PASSED: every check, as $(id -un) and as ${player:-a player without write access}, staged too"

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package, as ./dev package builds it: lintian finds nothing to warn about, it holds
+# The Debian package, as ./dev package builds it: lintian finds nothing to warn about in the
+# source package or the binary one, the source package unpacks to the committed tree, the
+# binary one holds
 # what a player needs and nothing else, a second build in another folder gives the same bytes,
 # and the program unpacked from it (dpkg-deb -x) starts under Xvfb, finds its data at its place
 # beside the program, ends the launcher's startup notification (as its desktop entry promises)
-# and keeps its scores in the data folder of the home it was given.
+# and names the data folder of the home it was given as its scores' place, where a close with no
+# new entry writes nothing.
 #   package.sh <source tree> <version> <application id>
 set -euo pipefail
 umask 022
@@ -44,6 +47,16 @@ if grep -E '^[EW]: ' "$work/first/lintian.txt"; then fail "lintian reports error
 "$source_tree/tools/build-package" "$work/second/elsewhere" >"$work/second.log" 2>&1 ||
   { tail -40 "$work/second.log"; fail "the second build failed"; }
 cmp "$deb" "$work/second/elsewhere/$deb_name" || fail "two builds in two folders differ"
+
+# ---- the source package ---------------------------------------------------------------------
+
+dsc=$work/first/bolvane_${version}-1.dsc
+[ -f "$dsc" ] || fail "no source package was built"
+dpkg-source --no-check -x "$dsc" "$work/unpacked-source" >"$work/dpkg-source.log" 2>&1 ||
+  { cat "$work/dpkg-source.log"; fail "the source package does not unpack"; }
+(cd "$work/unpacked-source" && find . -type f ! -path './.pc/*' | sed 's|^\./||' | sort) >"$work/source-files"
+git -C "$source_tree" ls-tree -r --name-only HEAD | sort | diff - "$work/source-files" >&2 ||
+  fail "the source package does not hold the committed tree (< missing, > not committed)"
 
 # ---- what it holds --------------------------------------------------------------------------
 
@@ -109,8 +122,7 @@ poll 5 grep -q _NET_STARTUP_INFO_BEGIN "$work/xev.log" ||
 poll 5 catches_signals "$game" 15 || fail "the unpacked program does not catch SIGTERM"
 ends_cleanly_on_term "$game" "$program_log" "the unpacked program"
 game=""
-[ "$(grep -cE '^(Name|Score)[0-9]=' "$own" 2>/dev/null)" = 20 ] ||
-  fail "no whole table in $own"
+[ ! -e "$own" ] || fail "a close with nothing to save wrote $own"
 written=$(find "$unpacked" -newer "$work/before-the-game")
 [ -z "$written" ] || fail "the game wrote into the unpacked tree: $written"
 

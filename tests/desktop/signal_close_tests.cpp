@@ -88,6 +88,7 @@ class SignalCloseTest : public MainFormTest {
   std::unique_ptr<TTerminationSignals> terminationSignals;
 };
 
+// The entry that the save at its entry could not write is saved at the close.
 TEST_F(SignalCloseTest, EndsTheOpenDialogAndSavesTheTableAsItWas) {
   const struct {
     const char* Dialog;
@@ -98,15 +99,17 @@ TEST_F(SignalCloseTest, EndsTheOpenDialogAndSavesTheTableAsItWas) {
       {"QMessageBox", SIGINT, [](TMainForm& f) { f.ExitBtn->click(); }},
       {"QMessageBox", SIGHUP, [](TMainForm&) { TApplication::ShowError("a failed handler"); }},
   };
-  int score = 9000;
   for (const auto& c : cases) {
+    const std::string name = "그때 그대로 " + std::to_string(c.Signal);
     SCOPED_TRACE(std::string(c.Dialog) + " " + std::to_string(c.Signal));
+    fs::remove(dir / ScoreFileName);
     Restart();
-    form->ScoreList.Cells[0] = {"그때 그대로", ++score};
+    EnterAScoreThatIsNotSaved(QString::fromStdString(name));
+    fs::permissions(dir / ScoreFileName, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(RaiseWhileADialogIsUp(c.Signal, [&] { c.Open(*form); }), c.Dialog);
     EXPECT_FALSE(CloseForm());
-    EXPECT_EQ(SavedTable().Cells[0].Name, "그때 그대로");
-    EXPECT_EQ(SavedTable().Cells[0].Score, score);
+    EXPECT_EQ(SavedTable().Cells[9].Name, name);
+    EXPECT_EQ(SavedTable().Cells[9].Score, 4 + 1000);
   }
 }
 
@@ -131,11 +134,7 @@ TEST_F(SignalCloseTest, AtTheNamePromptEntersTheNameTypedSoFar) {
 
 // A player who closed the game and left the failed save's message unanswered is logged out.
 TEST_F(SignalCloseTest, EndsTheMessageOfAFailedSaveAtShutDown) {
-  form.reset();
-  fs::remove(dir / ScoreFileName);
-  fs::create_directory(dir / ScoreFileName);  // a folder is never replaced by the score file
-  StartForm();
-  Wire();
+  EnterAScoreThatIsNotSaved("못 쓴 이름");
   bool failed = false;
   EXPECT_EQ(RaiseWhileADialogIsUp(SIGTERM, [&] { failed = CloseForm(); }), "QMessageBox");
   EXPECT_TRUE(failed);

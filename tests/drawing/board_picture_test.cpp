@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "drawing/score_font.h"
 #include "drawing/score_table_text.h"
 #include "tests/support/expected_picture.h"
+#include "tests/support/score_table_reading.h"
 #include "tests/support/sheet_pattern.h"
 
 namespace {
@@ -68,6 +70,12 @@ std::string FirstDifference(const QImage& actual, const QImage& expected) {
   return "identical";
 }
 
+std::string Repeated(const std::string& unit, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += unit;
+  return text;
+}
+
 TScoreList LongTable() {
   TScoreList scores;
   for (int i = 0; i < ScoreCount; ++i) {
@@ -91,10 +99,14 @@ QImage WithTable(QImage picture, const TScoreList& scores) {
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(ScoreTableFont());
   painter.setPen(QColor::fromRgb(Lime));
-  const int ascent = painter.fontMetrics().ascent();
+  painter.setLayoutDirection(Qt::LeftToRight);
+  const QFontMetricsF metrics(painter.font(), &picture);
   for (int i = 0; i < ScoreCount; ++i) {
-    painter.drawText(TableLeft, TableTop + LinePitch * i + ascent,
-                     QString::fromStdString(FormatScoreLine(scores.Cells[i])));
+    const TScoreLine line =
+        FormatScoreLine(scores.Cells[i], metrics, TBoardPicture::Width - TableLeft);
+    const QPointF start(TableLeft, TableTop + LinePitch * i + painter.fontMetrics().ascent());
+    painter.drawText(start, line.Name);
+    painter.drawText(start + QPointF(line.ScoreLeft, 0), line.Score);
   }
   return picture;
 }
@@ -126,8 +138,9 @@ TEST_F(BoardPictureTest, DrawBoardReplacesEverythingWithTilesOnBlack) {
   }
   picture_.DrawBoard(full);
   picture_.DrawScores(LongTable());
-  ASSERT_EQ(picture_.BackBuffer().pixel(TBoardPicture::Width - 1, 60), Lime)
-      << "the table should reach the right strip, so that clearing it is seen";
+  ASSERT_TRUE(HasLime(picture_.BackBuffer().copy(TBoardPicture::Width - TileSize, 0, TileSize,
+                                                 TBoardPicture::Height)))
+      << "the table should reach the last column of tiles, so that clearing it is seen";
 
   const TBoard board = MixedBoard();
   picture_.DrawBoard(board);
@@ -317,6 +330,80 @@ TEST_F(BoardPictureTest, DrawScoresKeepsColumnsAlignedAcrossHangul) {
   for (int line = 1; line < 3; ++line) {
     EXPECT_TRUE(picture_.BackBuffer().copy(tail.translated(0, LinePitch * line)) == first)
         << "line " << line;
+  }
+}
+
+// Whatever a name holds, the score stands where the table's rule puts it, right of the name
+// padded to 15 columns, and the name shows what would act as U+FFFD, in its own direction.
+TEST_F(BoardPictureTest, DrawScoresLeavesEachScoreInItsColumnWhateverTheNameHolds) {
+  const struct {
+    std::string Name;
+    const char* Shown;
+  } cases[] = {
+      {"plain", "plain"},
+      {"Bob\u202E0009", "Bob\uFFFD0009"},
+      {"\u202Eabc", "\uFFFDabc"},
+      {"\u202Babc", "\uFFFDabc"},
+      {"ab\u2067cd", "ab\uFFFDcd"},
+      {"\u2069\u202Cpop", "\uFFFD\uFFFDpop"},
+      {"שלום", "שלום"},
+      {"مرحبا 12", "مرحبا 12"},
+      {"x\u200By\u2028z", "x\uFFFDy\uFFFDz"},
+      {"tab\tnew\nline", "tab\uFFFDnew\uFFFDline"},
+  };
+  TScoreList scores;
+  for (int i = 0; i < ScoreCount; ++i) scores.Cells[i] = {cases[i].Name, 1};
+  picture_.DrawBoard(EmptyBoard());
+  picture_.DrawScores(scores);
+
+  // The names shown as their visible text in an isolate, drawn apart.
+  QImage names(picture_.BackBuffer().size(), QImage::Format_RGB32);
+  names.fill(Qt::black);
+  {
+    QPainter painter(&names);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(ScoreTableFont());
+    painter.setPen(QColor::fromRgb(Lime));
+    for (int line = 0; line < ScoreCount; ++line) {
+      painter.drawText(TableLeft, TableTop + LinePitch * line + painter.fontMetrics().ascent(),
+                       "\u2068" + QString::fromUtf8(cases[line].Shown) + "\u2069");
+    }
+  }
+  const int nameWidth = QFontMetrics(ScoreTableFont()).horizontalAdvance(QString(15, ' '));
+  for (int line = 0; line < ScoreCount; ++line) {
+    SCOPED_TRACE(cases[line].Name);
+    EXPECT_EQ(ScoreColumn(picture_.BackBuffer(), line, 1), 15);
+    const QRect name(TableLeft, TableTop + LinePitch * line, nameWidth, LinePitch);
+    EXPECT_TRUE(picture_.BackBuffer().copy(name) == names.copy(name)) << "the name shows otherwise";
+  }
+}
+
+// A name that would take its score past the picture's edge is cut, and only as far as the whole
+// score needs: a name one column narrower shows whole.
+TEST_F(BoardPictureTest, DrawScoresShortensANameOnlyAsFarAsItsScoreNeeds) {
+  const struct {
+    std::string Name;
+    std::int32_t Score;
+    int MostSpareColumns;  // one column less than a grapheme of the name takes
+  } cases[] = {
+      {std::string(200, 'L'), 9000, 0},
+      {std::string(30, 'L'), 1, 0},
+      {Repeated("가", 100), INT_MIN, 1},
+  };
+  TScoreList scores;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    scores.Cells[i] = {cases[i].Name, cases[i].Score};
+  }
+  picture_.DrawBoard(EmptyBoard());
+  picture_.DrawScores(scores);
+  for (std::size_t line = 0; line < std::size(cases); ++line) {
+    SCOPED_TRACE(line);
+    const std::optional<int> column =
+        ScoreColumn(picture_.BackBuffer(), static_cast<int>(line), cases[line].Score);
+    ASSERT_TRUE(column) << "the score is not whole on its line";
+    const int spare = SpareColumns(*column, cases[line].Score, TBoardPicture::Width);
+    EXPECT_GE(spare, 0);
+    EXPECT_LE(spare, cases[line].MostSpareColumns);
   }
 }
 

@@ -79,3 +79,52 @@ use_accessibility_bus() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 }
+
+# ---- Orca, the desktop's own screen reader --------------------------------------------------
+
+orca_log=""
+orca_is_ready() { grep -q "ORCA: Startup complete" "$orca_log"; }
+
+# Starts Orca with settings of its own, writing its debug log to $orca_log. The log holds every
+# line Orca speaks, so no synthesiser is needed and speech output is off: Orca still makes and
+# logs each utterance. Writing to a terminal, Orca logs line by line, so the log is read as it
+# grows.
+start_orca() {
+  check="Orca"
+  require_tools orca script
+  start_session_bus
+  local settings=$work/orca
+  mkdir -p "$settings"
+  echo '{"general": {"enableSpeech": false}, "profiles": {"default": {"profile":' \
+    '["Default", "default"]}}, "pronunciations": {}, "keybindings": {}}' \
+    >"$settings/user-settings.conf"
+  orca_log=$work/orca.log
+  script -qfec "orca -u '$settings' --debug-file=/dev/tty" "$orca_log" </dev/null >/dev/null 2>&1 &
+  at_finish stop $!
+  poll 60 orca_is_ready || fail "Orca does not start within 60 s (see $orca_log)"
+  use_accessibility_bus
+  note "Orca listens"
+}
+
+# True once Orca has said each of the texts in the file $1, one a line, in that order.
+orca_said_in_order() {
+  /usr/bin/python3 - "$orca_log" "$1" <<'PY'
+import re, sys
+said = "\n".join(m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'(?:\{.*)?\r?$",
+                                                 open(sys.argv[1], errors="replace").read(), re.M))
+at = 0
+for text in open(sys.argv[2]).read().splitlines():
+    at = said.find(text, at)
+    if at < 0:
+        print(f"Orca has not said: {text}")
+        sys.exit(1)
+    at += len(text)
+PY
+}
+
+# Waits up to $1 s for Orca to say the texts in the file $2 in order, and fails naming the first
+# it has not said.
+expect_orca_said() {
+  poll "$1" orca_said_in_order "$2" >/dev/null ||
+    fail "$(orca_said_in_order "$2") (see $orca_log)"
+}

@@ -38,12 +38,19 @@ std::map<std::pair<int, int>, TPath> Reachable(const TBoard& board, TBoardPositi
   return paths;
 }
 
-bool RemovalEndsGame(TBoard board, TBoardPosition at) {
+TBoard AfterRemoving(TBoard board, TBoardPosition at) {
   board.ClearMarks();
   board.MarkGroup(at.Col, at.Row);
   board.RemoveMarked();
   board.Settle();
-  return board.CheckGameEnd() != GameEnd::MovesLeft;
+  return board;
+}
+
+void TellWhatFollows(const TBoard& board, TKeyPlan& plan) {
+  TBoard after = AfterRemoving(board, plan.To);
+  plan.EndsGame = after.CheckGameEnd() != GameEnd::MovesLeft;
+  const TBoardPosition keys = NearestStone(after, plan.To).value_or(plan.To);
+  plan.GroupAtKeysAfter = after[keys.Col][keys.Row].HasStone() && GroupSize(after, keys) > 1;
 }
 
 }  // namespace
@@ -61,6 +68,6 @@ std::optional<TKeyPlan> PlanMove(const TBoard& board, TBoardPosition from) {
       continue;
     best = TKeyPlan{path, to, size};
   }
-  if (best) best->EndsGame = RemovalEndsGame(board, best->To);
+  if (best) TellWhatFollows(board, *best);
   return best;
 }

@@ -11,6 +11,9 @@ struct TKeyPlan {
   TBoardPosition To;
   int GroupSize = 0;
   bool EndsGame = false;  // no group of two or more is left once this one is removed
+  // Once it is removed, the keyboard position (moved off an emptied square) is on a group of two
+  // or more, which a second press would remove.
+  bool GroupAtKeysAfter = false;
 };
 
 // Arrow keys that take the keyboard position from `from` to a stone of the largest group the

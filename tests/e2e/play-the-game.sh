@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program in a private X server with a window manager, as a player would: checks
 # the window's size and its place, the animation of the group under the pointer, the 4 points of a
-# pair, the quit question answered No and then Yes, the About box's place, and the score file
-# written at the end.
+# pair, the quit question answered No and then Yes, the About box's place, and that a game whose
+# score enters no table writes no score file.
 #
 #   play-the-game.sh BOLVANE E2E_PROBE
 #
@@ -225,20 +225,10 @@ note "Yes ends the program with status 0"
 # ---- the score file -------------------------------------------------------------------------
 
 check="check 5 (score file)"
-score_file=$game_dir/Bolvane.ini
-[ -f "$score_file" ] || fail "no Bolvane.ini beside the program"
+# A score of 4 does not enter the default table: there is nothing new to save.
+[ ! -e "$game_dir/Bolvane.ini" ] || fail "Bolvane.ini was written beside the program"
 [ ! -e "$elsewhere/Bolvane.ini" ] || fail "Bolvane.ini was written to the working folder"
-entries=$(score_entries "$score_file")
-# A score of 4 does not enter the table, so the file holds the default table.
-names=(Orimdal Varnip Telquo Morsket Pindral Quasker lubrow KRAVUNI OBBRA Q-Forbant)
-scores=(5000 4000 3000 2000 1500 1400 1300 1200 1100 1000)
-for k in $(seq 0 9); do
-  grep -qxF "ScoreName.Name$k=${names[k]}" <<<"$entries" ||
-    fail "no Name$k=${names[k]} in section [ScoreName] of $score_file"
-  grep -qxF "Score.Score$k=${scores[k]}" <<<"$entries" ||
-    fail "no Score$k=${scores[k]} in section [Score] of $score_file"
-done
-note "Bolvane.ini holds [ScoreName] and [Score] with the twenty keys"
+note "no Bolvane.ini was written"
 
 passed=true
 echo "PASSED: every check"

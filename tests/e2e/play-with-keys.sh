@@ -3,15 +3,20 @@
 # Plays a whole game of the real program with keys alone, in a private X server with a window
 # manager: arrows to the largest group, Space to remove it, until no move is left; then the
 # name at the prompt, Ctrl+Q and Return for the quit question, and the name and score in the
-# score file. In a D-Bus session of the test's own, with --hangul the name is typed through ibus
-# and its Hangul engine: the syllable being composed must show, and the keys g h d r l f e h d of
-# the 2-set layout, then Return at once, must give 홍길동; with --screen-reader the accessibility
-# bus must name and describe the board, the score display and the buttons, and tell every
-# change of the score. With --hold-return or --hold-space the last group goes by that key held
-# down for over a second, with the X server's auto-repeat: the prompt must stay open after the
-# key is released, and the name typed then must be the one in the score file, without a space.
+# score file. Before that game, Space pressed under the score table (Ctrl+H) must remove nothing
+# after Ctrl+N, where the new deal has a group at the keyboard position. In a D-Bus session of
+# the test's own, with --hangul the name is typed through ibus and its Hangul engine: the
+# syllable being composed must show, and the keys g h d r l f e h d of the 2-set layout, then
+# Return at once, must give 홍길동; with --screen-reader the accessibility bus must name and
+# describe the board, the score display and the buttons, and tell every change of the score.
+# With --hold-return or --hold-space the first and the last group go by that key held down for
+# over a second, with the X server's auto-repeat: the first must take one group alone, and at
+# the last the prompt must stay open after the key is released, and the name typed then must be
+# the one in the score file, without a space. With --keypad the game is played on the keypad's
+# arrows and its Enter.
 #
-#   play-with-keys.sh BOLVANE E2E_PROBE [--hangul | --screen-reader | --hold-return | --hold-space]
+#   play-with-keys.sh BOLVANE E2E_PROBE
+#       [--hangul | --screen-reader | --hold-return | --hold-space | --keypad]
 #
 # BOLVANE is the built program with stone.bll and click.wav beside it; E2E_PROBE reads the board
 # off a screenshot and plans the keys. On failure, or with BOLVANE_E2E_KEEP=1, the screenshots
@@ -19,8 +24,8 @@
 set -euo pipefail
 
 if [ $# -lt 2 ] || [ $# -gt 3 ] ||
-  [[ ! "${3:---hangul}" =~ ^--(hangul|screen-reader|hold-return|hold-space)$ ]]; then
-  sed -n '14,18p' "$0"
+  [[ ! "${3:---hangul}" =~ ^--(hangul|screen-reader|hold-return|hold-space|keypad)$ ]]; then
+  sed -n '18,23p' "$0"
   exit 2
 fi
 program=$1
@@ -89,11 +94,18 @@ removal_is_shown() {
   board_is_read removal && [ "$(count_squares '^[0-6]:')" -eq "$stones" ]
 }
 
+# Removes a group with key $1 held down for 1.5 s, long enough for a dozen repeats.
+hold_key() {
+  xdotool keydown "$1"
+  sleep 1.5
+  xdotool keyup "$1"
+  sleep 0.3 # for the tick after the last repeat
+}
+
 # Removes the last group with key $1 held down for 1.2 s; the prompt opens under it and must
 # stay open once the key is up.
 hold_last_key() {
   local key=$1 held
-  [ "$key" = return ] && key=Return
   xdotool keydown "$key"
   sleep 1.2
   held=$(find_prompt && echo open || echo "not open")
@@ -104,11 +116,53 @@ hold_last_key() {
   note "the name prompt stays open under $key held for 1.2 s"
 }
 
-check="keys-only game"
+arrow=""    # before the name of an arrow key: KP_ for the keypad's
+press=space # the key that removes a group
+held=""     # the key held down at the first and the last group
+case $mode in
+  --keypad) arrow=KP_ press=KP_Enter ;;
+  --hold-return) held=Return ;;
+  --hold-space) held=space ;;
+esac
 col=0 row=$((10 - 1)) # where the keyboard position starts: the bottom left
+takeover="Down"       # no move from the bottom left, but the keyboard takes over from the mouse
+
+# The colour of square (col, row) of $board; "-" where empty or off the board.
+colour_at() {
+  local token
+  token=$(square "$1" "$2")
+  echo "${token:--}" | cut -c1
+}
+
+# True when the stone at the bottom left has a neighbour of its colour.
+bottom_left_is_in_a_group() {
+  local colour
+  colour=$(colour_at 0 9)
+  [ "$colour" != - ] && { [ "$(colour_at 1 9)" = "$colour" ] || [ "$(colour_at 0 8)" = "$colour" ]; }
+}
+
+# Space under the table, then a new deal: the press finds nothing marked. Tried until a deal
+# has a group where the keys rest, which a press carried over would remove.
+if [ -z "$mode" ]; then
+  check="a press left from the score table"
+  xdotool key "${arrow}$takeover"
+  takeover=""
+  for _ in $(seq 10); do
+    xdotool key --delay 100 ctrl+h space ctrl+n
+    sleep 0.4 # some ticks after the deal
+    poll 5 board_is_read late-press || fail "the board can't be read (see $last_shot)"
+    [ "$(count_squares '^[0-6]:')" -eq 150 ] ||
+      fail "a press left from the table removed stones in the new game (see $last_shot)"
+    bottom_left_is_in_a_group && break
+  done
+  bottom_left_is_in_a_group || fail "no deal in ten had a group at the bottom left"
+  note "Space under the table removes nothing after Ctrl+N"
+fi
+
+check="keys-only game"
 stones=150 score=0 moves=0
+held_once="" # the move at which the key was held, where a second press would remove a group
 scores_shown="" # the running score after each move
-takeover="Down" # no move from the bottom left, but the keyboard takes over from the mouse
 until find_prompt; do
   poll 5 board_is_read board || fail "the board can't be read (see $last_shot)"
   plan=$("$probe" keys "$col" "$row" <<<"$board") || fail "the probe could not plan a move"
@@ -117,21 +171,28 @@ until find_prompt; do
     break
   fi
   keys=${plan%%$'\n'*}
-  read -r to_col to_row size last <<<"${plan##*$'\n'}"
+  [ -z "$arrow" ] || [ -z "$keys" ] || keys=$(sed -E "s/(^| )/\1$arrow/g" <<<"$keys")
+  read -r to_col to_row size last again <<<"${plan##*$'\n'}"
   before=$(square "$to_col" "$to_row")
   # shellcheck disable=SC2086 # one word a key
-  [ -z "$takeover$keys" ] || xdotool key --delay 20 $takeover $keys
+  [ -z "$takeover$keys" ] || xdotool key --delay 20 ${takeover:+$arrow$takeover} $keys
   takeover=""
   poll 5 target_animates "$before" ||
     fail "the group at ($to_col, $to_row) does not animate after the keys $keys (see $last_shot)"
-  if [ "$last" = 1 ] && [[ "$mode" = --hold-* ]]; then
-    hold_last_key "${mode#--hold-}"
+  pressed=$press
+  if [ "$last" = 1 ] && [ -n "$held" ]; then
+    hold_last_key "$held"
+    pressed="$held held"
+  elif [ "$again" = 1 ] && [ -n "$held" ] && [ -z "$held_once" ]; then
+    hold_key "$held"
+    held_once=$moves pressed="$held held"
   else
-    xdotool key space
+    xdotool key "$press"
   fi
   stones=$((stones - size))
   poll 5 removal_is_shown ||
-    fail "after Space the board holds $(count_squares '^[0-6]:') stones, not $stones (see $last_shot)"
+    fail "after $pressed the board holds $(count_squares '^[0-6]:') stones, not $stones (see $last_shot)"
+  [ "$held_once" != "$moves" ] || note "$held held for 1.5 s removed one group"
   score=$((score + size * size))
   scores_shown+=" $score"
   moves=$((moves + 1))
@@ -142,6 +203,7 @@ if [ "$stones" -eq 0 ]; then
   scores_shown+=" $score"
 fi
 note "$moves moves, $stones stones left, score $score"
+[ -z "$held" ] || [ -n "$held_once" ] || fail "no move left a group where the keys rest"
 
 if [ "$mode" = --screen-reader ]; then
   check="screen reader"

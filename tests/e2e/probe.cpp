@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Eyes for the end-to-end test: reads the board off a screenshot and draws the score display
-// the way the game does, so the script can compare pixels instead of guessing at them.
+// Eyes for the end-to-end test: reads the board and the score table off a screenshot and draws
+// the score display the way the game does, so the script can compare pixels instead of guessing
+// at them.
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <cstdlib>
@@ -9,13 +11,16 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "drawing/board_picture.h"
 #include "drawing/tile_sheet.h"
 #include "tests/e2e/key_plan.h"
 #include "tests/support/score_label_picture.h"
+#include "tests/support/score_table_reading.h"
 #include "tests/support/seen_board.h"
 #include "ui/application.h"
 
@@ -26,12 +31,17 @@ constexpr const char* Usage =
     "         prints the tile shown by every board square, the board's corner at (X, Y)\n"
     "       e2e-probe largest-group SHEET SCREENSHOT X Y\n"
     "         prints \"COL ROW SIZE\" of a stone of the largest group, nothing when none is left\n"
+    "       e2e-probe score-table SCREENSHOT X Y SCORE...\n"
+    "         for each line of the score table, the board's corner at (X, Y), and its SCORE\n"
+    "         in turn: \"COLUMN SPARE\", the columns before its \" : \" and those still free\n"
+    "         at its end, or \"none\" when the score is not whole at any column\n"
     "       e2e-probe score-labels APPDIR OUTDIR TEXT...\n"
     "         saves OUTDIR/score-TEXT.png, the score display showing TEXT\n"
     "       e2e-probe keys COL ROW < BOARD\n"
     "         for a board as `board` prints it and the keyboard position (COL, ROW): the arrow\n"
     "         keys to the largest group on one line, then the position they reach, the\n"
-    "         group's size and 1 if its removal ends the game, else 0; \"none\" when no group of\n"
+    "         group's size, 1 if its removal ends the game (else 0) and 1 if it leaves the\n"
+    "         keyboard position on a group of two or more (else 0); \"none\" when no group of\n"
     "         two or more is left\n";
 
 // Throws when the screenshot can't be read.
@@ -55,6 +65,24 @@ int PrintLargestGroup(char** args) {
   if (!groups.empty()) {
     const QPoint stone = groups.front().front();
     std::cout << stone.x() << ' ' << stone.y() << ' ' << groups.front().size() << '\n';
+  }
+  return EXIT_SUCCESS;
+}
+
+int PrintScoreColumns(int argc, char** argv) {
+  QGuiApplication app(argc, argv);  // for the table's font
+  const QImage screenshot(argv[2]);
+  if (screenshot.isNull())
+    throw std::runtime_error(std::string("cannot read the screenshot ") + argv[2]);
+  const QImage boardArea = screenshot.copy(std::atoi(argv[3]), std::atoi(argv[4]),
+                                           TBoardPicture::Width, TBoardPicture::Height);
+  for (int line = 0; line + 5 < argc; ++line) {
+    const int score = std::atoi(argv[line + 5]);
+    const std::optional<int> column = ScoreColumn(boardArea, line, score);
+    if (column)
+      std::cout << *column << ' ' << SpareColumns(*column, score, boardArea.width()) << '\n';
+    else
+      std::cout << "none\n";
   }
   return EXIT_SUCCESS;
 }
@@ -103,7 +131,7 @@ int PrintKeys(char** args) {
     std::cout << (i > 0 ? " " : "") << KeyName(plan->Keys[i]);
   std::cout << '\n'
             << plan->To.Col << ' ' << plan->To.Row << ' ' << plan->GroupSize << ' '
-            << (plan->EndsGame ? 1 : 0) << '\n';
+            << (plan->EndsGame ? 1 : 0) << ' ' << (plan->GroupAtKeysAfter ? 1 : 0) << '\n';
   return EXIT_SUCCESS;
 }
 
@@ -114,6 +142,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "board" && argc == 6) return PrintBoard(argv + 2);
     if (command == "largest-group" && argc == 6) return PrintLargestGroup(argv + 2);
+    if (command == "score-table" && argc >= 6) return PrintScoreColumns(argc, argv);
     if (command == "score-labels" && argc >= 5) return SaveScoreLabels(argc, argv);
     if (command == "keys" && argc == 4) return PrintKeys(argv + 2);
   } catch (const std::exception& error) {

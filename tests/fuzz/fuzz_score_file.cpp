@@ -122,12 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SaveTable(loaded, link);
   const TScoreList read = loaded;
   // A new best entry, so that the file is written (a save that changes nothing writes nothing).
-  loaded.Add("fuzz", std::numeric_limits<std::int32_t>::max());
+  store.Add(loaded, "fuzz", std::numeric_limits<std::int32_t>::max());
   const TScoreList asAdded = loaded;
-  store.Save(loaded);  // with the file as loaded, nothing is merged in
-  RequireSameTable(loaded, asAdded, "one copy alone saves its table as it is");
+  store.Save(loaded);  // into the file as loaded
+  RequireSameTable(loaded, LoadTable(file), "after a save the table is the file's");
   RequireLoadsBack(fresh, AsSaved(read), read, "a table saved to a new file loads back the same");
-  RequireLoadsBack(file, AsSaved(loaded), asAdded,
+  RequireLoadsBack(file, AsSaved(asAdded), asAdded,
                    "a table saved over the fuzzed file loads back the same");
   RequireLoadsBack(target, AsSaved(read), read,
                    "a table saved through a link reaches the file it names");

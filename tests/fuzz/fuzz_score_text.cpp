@@ -320,7 +320,7 @@ void CheckMerge(const TScoreList& saved, const TScoreList& now, const TScoreCell
   const std::int32_t tenth = Sorted(candidates)[ScoreCount - 1]->Score;
 
   TScoreList merged = mine;
-  MergeNewEntries(merged, base.Cells, now);
+  AddEntries(merged, EntriesAddedTo(base, now));
   for (const TScoreCell& cell : merged.Cells) {
     Require(TakeOut(candidates, cell), "a merge brings in only entries of either table");
   }

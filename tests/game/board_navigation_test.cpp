@@ -5,12 +5,8 @@
 
 #include <optional>
 
+#include "tests/support/game_printers.h"
 #include "text_board.h"
-
-// Where gtest and the messages look for it.
-static std::ostream& operator<<(std::ostream& out, TBoardPosition p) {
-  return out << "(" << p.Col << ", " << p.Row << ")";
-}
 
 namespace {
 
@@ -58,7 +54,7 @@ TEST(NextGroupToward, MovesToTheNearestStoneThatWayOutsideItsOwnGroup) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NextGroupToward(BoardFrom(c.picture), c.from, c.direction), c.to)
-        << "from " << c.from << " direction " << static_cast<int>(c.direction);
+        << "from " << testing::PrintToString(c.from) << " " << testing::PrintToString(c.direction);
   }
 }
 
@@ -76,6 +72,7 @@ TEST(NearestStone, StaysOnAStoneAndOtherwiseFindsTheClosest) {
       {{}, {0, 9}, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NearestStone(BoardFrom(c.picture), c.from), c.to) << "from " << c.from;
+    EXPECT_EQ(NearestStone(BoardFrom(c.picture), c.from), c.to)
+        << "from " << testing::PrintToString(c.from);
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
+#include "tests/support/game_printers.h"
 #include "text_board.h"
 
 namespace {

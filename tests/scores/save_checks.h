@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -51,7 +52,9 @@ inline void GiveToPlayer(const std::filesystem::path& path) {
   }
 }
 inline void BecomePlayer() {
-  if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) std::_Exit(2);
+  if (::geteuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+    std::_Exit(2);
 }
 
 // In such a child: ends it with status 1, saying why, unless `holds`.

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     TScoreStore store({file, file, false}, std::chrono::milliseconds(std::stoi(argv[4])));
     TScoreList list;
     store.Load(list);
-    list.Add(argv[2], std::stoi(argv[3]));
+    store.Add(list, argv[2], std::stoi(argv[3]));
     if (const std::optional<std::string> note = store.Save(list))
       std::fprintf(stderr, "%s\n", note->c_str());
   } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves the score file over and over, as the game saves it, until it is killed: round N writes
-// ten entries ("round N", N), so a file that holds anything else was torn.
+// Saves the score file over and over, as the game saves it, until it is killed: round N enters
+// ten entries ("round N", N), each round above the file's best, so that they fill the table and
+// a file that holds anything else was torn.
 //   score_save_loop FILE
 
 #include <cstdio>
@@ -20,8 +21,9 @@ int main(int argc, char** argv) {
   TScoreList list;
   store.Load(list);
   try {
-    for (int round = 1;; ++round) {
-      for (TScoreCell& cell : list.Cells) cell = {"round " + std::to_string(round), round};
+    for (int round = list.Cells[0].Score + 1;; ++round) {
+      for (int entry = 0; entry < ScoreCount; ++entry)
+        store.Add(list, "round " + std::to_string(round), round);
       store.Save(list);
     }
   } catch (const std::exception& error) {

@@ -59,14 +59,16 @@ TEST(ScoreStore, OneCopyWritesItsTableAsItIsAndItsOwnEntriesNeverComeBackAsNew) 
   TScoreStore store({file, file, false});
   TScoreList list;
   store.Load(list);
-  // Saved as "tab here" and cut to 1023 characters: the file gives them back changed.
-  list.Add("tab\there", 9000);
-  list.Add(std::string(1100, 'n'), 8000);
+  // Saved as "tab here" and cut to 1023 characters: the file gives them back changed, and so
+  // does the table shown after the save.
+  store.Add(list, "tab\there", 9000);
+  store.Add(list, std::string(1100, 'n'), 8000);
   TEntries expected = {{"tab here", 9000}, {std::string(1023, 'n'), 8000}};
   expected.insert(expected.end(), DefaultTable.begin(), DefaultTable.end() - 2);
   for (int save = 0; save < 3; ++save) {
     store.Save(list);
     ASSERT_EQ(Load(file), expected) << "save " << save;
+    ASSERT_EQ(EntriesOf(list), expected) << "save " << save;
   }
 }
 
@@ -76,13 +78,13 @@ TEST(ScoreStore, EachCopyKeepsTheEntriesTheOtherSaved) {
   SaveTable(ListOf(Table), file);
   TTwoCopies copies({file, file, false});
 
-  copies.mine.Add("mine", 650);
-  copies.theirs.Add("theirs", 550);
+  copies.first.Add(copies.mine, "mine", 650);
+  copies.second.Add(copies.theirs, "theirs", 550);
   EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt);
   EXPECT_EQ(copies.second.Save(copies.theirs), std::nullopt);
   EXPECT_EQ(Load(file), BothCopiesEntries);
 
-  copies.mine.Add("later", 50);  // below the tenth: changes nothing
+  copies.first.Add(copies.mine, "later", 50);  // below the tenth: changes nothing
   copies.first.Save(copies.mine);
   EXPECT_EQ(Load(file), BothCopiesEntries);
   EXPECT_EQ(EntriesOf(copies.mine), BothCopiesEntries);
@@ -96,37 +98,48 @@ TEST(ScoreStore, CopiesThatStartedFromTheFileBesideTheProgramKeepEachOthersEntri
   fs::create_directories(preset.parent_path());
   SaveTable(ListOf(Table), preset);
   TTwoCopies copies(location);
-  copies.mine.Add("mine", 650);
-  copies.theirs.Add("theirs", 550);
+  copies.first.Add(copies.mine, "mine", 650);
+  copies.second.Add(copies.theirs, "theirs", 550);
   copies.first.Save(copies.mine);
   copies.second.Save(copies.theirs);
   EXPECT_EQ(Load(location.SaveTo), BothCopiesEntries);
   EXPECT_EQ(Load(preset), Table);
 }
 
-// A save with nothing new writes nothing, and a save that can't write a file that reads as its
-// table already loses nothing: only a save whose table did not reach the file fails.
-TEST(ScoreStore, OnlyASaveWhoseTableDidNotReachTheFileFails) {
+// A save that can't write a file that reads as its new table already loses nothing: only a save
+// whose entries did not reach the file fails, and keeps them for the next save, which puts them
+// in once.
+TEST(ScoreStore, OnlyASaveWhoseEntriesDidNotReachTheFileFailsAndTheNextPutsThemInOnce) {
   const TTempFolder folder;
   const fs::path file = folder / ScoreFileName;
   TTwoCopies copies({file, file, false});
-  copies.mine.Add("mine", 6000);
+  copies.first.Add(copies.mine, "mine", 6000);
   copies.first.Save(copies.mine);
-  copies.theirs.Add("theirs", 5500);
+  copies.second.Add(copies.theirs, "theirs", 5500);
   copies.second.Save(copies.theirs);
   fs::permissions(file, fs::perms::owner_read);  // no copy replaces it now, root's neither
   const std::string before = ReadBytes(file);
 
-  EXPECT_EQ(copies.second.Save(copies.theirs), std::nullopt);
-  EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt) << "what it lacked is in the file";
+  copies.first.Add(copies.mine, "low", 50);  // below the tenth: the file holds the table already
+  EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt);
   const TEntries both = {{"mine", 6000},   {"theirs", 5500},  {"Orimdal", 5000}, {"Varnip", 4000},
                          {"Telquo", 3000}, {"Morsket", 2000}, {"Pindral", 1500}, {"Quasker", 1400},
                          {"lubrow", 1300}, {"KRAVUNI", 1200}};
   EXPECT_EQ(Load(file), both);
-  EXPECT_EQ(EntriesOf(copies.mine), both);
-  copies.mine.Add("new", 7000);
-  ExpectSaveFails([&] { copies.first.Save(copies.mine); }, file);
+  EXPECT_EQ(EntriesOf(copies.mine), both) << "the table shown is the file's";
+  copies.first.Add(copies.mine, "new", 7000);
+  for (int attempt = 0; attempt < 2; ++attempt)
+    ExpectSaveFails([&] { copies.first.Save(copies.mine); }, file);
   EXPECT_EQ(ReadBytes(file), before);
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt);
+  TEntries expected = both;
+  expected.insert(expected.begin(), {"new", 7000});
+  expected.pop_back();
+  EXPECT_EQ(Load(file), expected);
+  EXPECT_EQ(copies.first.Save(copies.mine), std::nullopt);
+  EXPECT_EQ(Load(file), expected) << "a save after it has nothing to put in";
 
   // The keys a save would add read as the defaults already.
   WriteBytes(file, "[Other]\n");
@@ -134,6 +147,7 @@ TEST(ScoreStore, OnlyASaveWhoseTableDidNotReachTheFileFails) {
   TScoreStore store({file, file, false});
   TScoreList list;
   store.Load(list);
+  store.Add(list, "low", 50);
   EXPECT_EQ(store.Save(list),
             "Unable to write to " + file.string() + ", but it holds the table already");
   EXPECT_EQ(ReadBytes(file), "[Other]\n");
@@ -153,8 +167,8 @@ std::pair<std::string, std::string> SaveAtOnce(TTwoCopies& copies, TScoreList& e
   };
   for (const auto& [name, score] : {entry("mine", 1), entry("theirs", 0)})
     expected.Add(name, score);
-  copies.mine.Add(entry("mine", 1).first, entry("mine", 1).second);
-  copies.theirs.Add(entry("theirs", 0).first, entry("theirs", 0).second);
+  copies.first.Add(copies.mine, entry("mine", 1).first, entry("mine", 1).second);
+  copies.second.Add(copies.theirs, entry("theirs", 0).first, entry("theirs", 0).second);
   const auto save = [](TScoreStore& store, TScoreList& list) {
     try {
       return store.Save(list).value_or("");
@@ -237,8 +251,8 @@ TEST(ScoreCopies, ACopyHeldInsideItsSaveWhileTwoOthersSaveLosesNoEntryWhenItGoes
     ASSERT_TRUE(held.IsHeld()) << "the copy ended before the call";
 
     TTwoCopies copies({file, file, false}, Patience);
-    copies.mine.Add("mine", 650);
-    copies.theirs.Add("theirs", 550);
+    copies.first.Add(copies.mine, "mine", 650);
+    copies.second.Add(copies.theirs, "theirs", 550);
     copies.first.Save(copies.mine);
     copies.second.Save(copies.theirs);
     const int status = held.Resume();

@@ -122,6 +122,7 @@ TEST(ScoreLocation, AnInstalledProgramAlwaysUsesTheDataHome) {
   TScoreStore firstRun(first);
   firstRun.Load(list);
   Require(list.Cells[0].Name == "preset" && list.Cells[0].Score == 7777, "preset loaded");
+  firstRun.Add(list, "first", 10);
   firstRun.Save(list);
   struct stat made {};
   Require(::stat(own.parent_path().c_str(), &made) == 0 && (made.st_mode & 07777) == 0700,
@@ -131,7 +132,7 @@ TEST(ScoreLocation, AnInstalledProgramAlwaysUsesTheDataHome) {
   Require(next.ReadFrom == own && next.SaveTo == own, "the own file read next");
   TScoreStore nextRun(next);
   nextRun.Load(list);
-  list.Cells[0] = {"own", 8888};
+  nextRun.Add(list, "own", 8888);
   nextRun.Save(list);
   TScoreList reloaded;
   TScoreStore(FindScoreLocation(appDir, appDir)).Load(reloaded);
@@ -168,8 +169,10 @@ TEST(ScoreLocation, AFolderThatCannotBeMadeNamesTheFullPath) {
   const TTempFolder folder;
   WriteBytes(folder / "plain", "");
   const fs::path file = folder / "plain" / "bolvane" / ScoreFileName;
+  TScoreStore store(TScoreLocation{file, file, true});
   TScoreList list;
-  ExpectSaveFails([&] { TScoreStore(TScoreLocation{file, file, true}).Save(list); }, file);
+  store.Add(list, "new", 1);
+  ExpectSaveFails([&] { store.Save(list); }, file);
   EXPECT_EQ(ReadBytes(folder / "plain"), "");
 }
 

@@ -9,9 +9,10 @@ namespace {
 const TEntries Loaded = {{"a", 5000}, {"b", 4000}, {"c", 3000}, {"d", 2000}, {"e", 1500},
                          {"f", 1400}, {"g", 1300}, {"h", 1200}, {"i", 1100}, {"j", 1000}};
 
+// What another copy added to the table loaded, entered into `mine`.
 TEntries Merged(const TEntries& mine, const TEntries& now) {
   TScoreList list = ListOf(mine);
-  MergeNewEntries(list, ListOf(Loaded).Cells, ListOf(now));
+  AddEntries(list, EntriesAddedTo(ListOf(Loaded), ListOf(now)));
   return EntriesOf(list);
 }
 

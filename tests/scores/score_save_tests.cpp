@@ -54,6 +54,7 @@ TEST(ScoreSave, AFileOverOneMebibyteIsNotReadAndNeverReplaced) {
   EXPECT_EQ(note, file.string() +
                       " was not read (it is larger than 1 MiB); the high scores start from the "
                       "defaults");
+  store.Add(list, "new", 9999);
   ExpectSaveFails([&] { store.Save(list); }, file);
   EXPECT_EQ(folder.Snapshot(), before);
 }
@@ -74,15 +75,6 @@ TEST(ScoreSave, AHugeFileIsNotReadAtAll) {
 
 // A file of `size` bytes that a comment fills.
 std::string CommentOfSize(std::size_t size) { return ";" + std::string(size - 2, 'x') + "\n"; }
-
-// The game's save, with an entry of its own to write.
-std::optional<std::string> SaveAnEntry(const fs::path& file) {
-  TScoreStore store({file, file, false});
-  TScoreList list;
-  store.Load(list);
-  list.Add("new", 9999);
-  return store.Save(list);
-}
 
 TEST(ScoreSave, ASaveNeverWritesAFileTooLargeToReadBackButLeavesTheOldOne) {
   const TTempFolder folder;

@@ -102,33 +102,4 @@ TEST(TextEncoding, Utf8ToCp949EncodesWhatCp949HoldsAndNothingElse) {
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp949(c.Utf8), c.Cp949) << c.Utf8;
 }
 
-TEST(TextEncoding, Cp949WidthCountsCp949BytesOrEastAsianWidth) {
-  const struct {
-    std::string Utf8;
-    int Width;
-  } cases[] = {
-      {"", 0},
-      {"Q-Forbant", 9},
-      {"홍길동", 6},
-      {"Kim홍길동 7", 11},
-      {"漢字", 4},
-      {"Ａ", 2},  // fullwidth, in CP949
-      {"·", 2},   // ambiguous width, but two bytes in CP949
-      {"ㄱ", 2},  // compatibility jamo, in CP949
-      {"é", 1},   // CP949 lacks it; narrow
-      {"㐀", 2},  // CP949 lacks it; wide
-      {"😀", 2},   // CP949 lacks it; wide
-      {"e\u0301", 1},
-      {"a\u200Bb", 2},
-      {"\xFF", 1},  // not UTF-8: one replacement character
-      // The last character of a range counts as the range does.
-      {"a\u036F", 1},
-      {"a\uFEFF", 1},
-      {"\u9FFF", 2},
-      {"\uFF60", 2},
-      {"\U0001F64F", 2},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Cp949Width(c.Utf8), c.Width) << c.Utf8;
-}
-
 }  // namespace

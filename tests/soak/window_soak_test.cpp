@@ -12,7 +12,9 @@
 
 #include "board_checks.h"
 #include "game/scoring.h"
+#include "scores/table/score_file.h"
 #include "tests/support/expected_picture.h"
+#include "tests/support/score_file_io.h"
 #include "tests/ui/main_form_fixture.h"
 #include "ui/name_prompt.h"
 #include "ui/screen_pb.h"
@@ -47,8 +49,10 @@ class WindowSoak : public MainFormTest {
  protected:
   void SetUp() override {
     MainFormTest::SetUp();
-    // A table of zeros lets the first games qualify, so the name prompt comes up often.
+    // A table of zeros lets the first games qualify, so the name prompt comes up often; the
+    // file holds it too, since each entry goes into the file's table.
     for (TScoreCell& cell : form->ScoreList.Cells) cell.Score = 0;
+    SaveTable(form->ScoreList, dir / ScoreFileName);
     palette = ColorsOn(form->Board);
     WatchForModals();
   }

@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Loading and saving the score file as the game does, for tests that check what it holds.
+// Reading and writing the score file's table as the game's file code does, for tests that check
+// what a file holds or need one that holds a given table.
 
 #include <filesystem>
 
 #include "scores/ini/ini_file.h"
 #include "scores/table/score_file.h"
-#include "scores/table/score_store.h"
 
 inline TScoreList LoadTable(const std::filesystem::path& file) {
   return ReadScoreTable(TIniFile(file));
 }
 
-// As a copy of the game that loaded the file as it stands: nothing is merged in, and a file
-// that holds the table already is left as it is.
+// Writes `table` as the file's whole table, merging nothing, as the game writes the file; a file
+// that holds the table already is left as it is. Throws TWriteError as a save does.
 inline void SaveTable(const TScoreList& table, const std::filesystem::path& file) {
-  TScoreStore store({file, file, false});
-  TScoreList loaded;
-  store.Load(loaded);
-  TScoreList list = table;
-  store.Save(list);
+  TIniFile ini(file);
+  WriteScoreTable(ini, table);
+  ini.UpdateReadFile();
 }

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
+#include <filesystem>
 
 #include "main_form_fixture.h"
 #include "scores/table/score_file.h"
@@ -60,20 +62,24 @@ TEST_F(MainFormTest, TheAboutBoxStopsTheTimerAndClosesWithEnter) {
   EXPECT_TRUE(form->Timer->isActive());
 }
 
-TEST_F(MainFormTest, ShutDownSavesTheTable) {
-  form->ScoreList.Cells[0] = {"새 이름", 9999};
+// A close with no new entry writes nothing: what was put in the file meanwhile stays, to the
+// time of its last change.
+TEST_F(MainFormTest, ShutDownWithNoNewEntryLeavesTheFileAsItIs) {
+  const fs::path file = dir / "Bolvane.ini";
+  WriteBytes(file, "[ScoreName]\nName0=EDITED\n");
+  const fs::file_time_type changed = fs::last_write_time(file) - std::chrono::hours(1);
+  fs::last_write_time(file, changed);
   form.reset();
-  const TScoreList loaded = LoadTable(dir / "Bolvane.ini");
-  EXPECT_EQ(loaded.Cells[0].Name, "새 이름");
-  EXPECT_EQ(loaded.Cells[0].Score, 9999);
-  EXPECT_EQ(loaded.Cells[1].Name, "Varnip");
+  EXPECT_EQ(ReadBytes(file), "[ScoreName]\nName0=EDITED\n");
+  EXPECT_EQ(fs::last_write_time(file), changed);
+  fs::remove(file);
+  StartForm();
+  form.reset();
+  EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(MainFormTest, AFailedSaveAtShutDownNamesTheFile) {
-  form.reset();
-  fs::remove(dir / "Bolvane.ini");
-  fs::create_directory(dir / "Bolvane.ini");  // a folder is never replaced by the score file
-  StartForm();
+  EnterAScoreThatIsNotSaved("못 쓴 이름");
   QString message;
   AnswerNextModal([&message](QWidget* modal) {
     message = qobject_cast<QMessageBox*>(modal)->text();

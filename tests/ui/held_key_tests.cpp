@@ -6,18 +6,22 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "main_form_fixture.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "ui/screen_pb.h"
 
 namespace {
 
 // Each event a moment after the one before, unless `sameMoment`.
-void SendKey(QWidget* to, QEvent::Type type, Qt::Key key, bool autoRepeat,
+void SendKey(QWidget* to, QEvent::Type type, QKeyCombination key, bool autoRepeat,
              bool sameMoment = false) {
   static quint64 time = 1000;
-  const QString text = key == Qt::Key_Space ? " " : key == Qt::Key_Return ? "\r" : "";
-  QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+  const QString text = key.key() == Qt::Key_Space ? " " : key.key() == Qt::Key_Return ? "\r" : "";
+  QKeyEvent event(type, key.key(), key.keyboardModifiers(), text, autoRepeat);
   event.setTimestamp(sameMoment ? time : ++time);
   QApplication::sendEvent(to, &event);
 }
@@ -31,6 +35,27 @@ QString EditText(QWidget* dialog) {
   const auto* edit = dialog->findChild<QLineEdit*>();
   return edit ? edit->text() : QString();
 }
+
+// The ways a held key repeats: Qt flags the release and the press it finds together (as on
+// Wayland), or the press alone (where the X server tells repeats); or, not finding them together
+// on X11, it flags neither.
+const struct {
+  const char* name;
+  void (*repeat)(QWidget* to, QKeyCombination key);
+} Repeats[] = {
+    {"flagged release and press",
+     [](QWidget* to, QKeyCombination key) {
+       SendKey(to, QEvent::KeyRelease, key, true);
+       SendKey(to, QEvent::KeyPress, key, true);
+     }},
+    {"flagged press",
+     [](QWidget* to, QKeyCombination key) { SendKey(to, QEvent::KeyPress, key, true); }},
+    {"release and press at one moment",
+     [](QWidget* to, QKeyCombination key) {
+       SendKey(to, QEvent::KeyRelease, key, false);
+       SendKey(to, QEvent::KeyPress, key, false, true);
+     }},
+};
 
 }  // namespace
 
@@ -93,7 +118,7 @@ TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
 }
 
 TEST_F(MainFormTest, AKeyPressedAgainInTheNamePromptActsThere) {
-  form->ScoreList = TScoreList();
+  SaveTable(TScoreList(), dir / ScoreFileName);  // which any score enters
   PressOnTheOnlyPair();
   QTest::keyPress(form->ScreenPB, Qt::Key_Space);
   AnswerNextModal([&](QWidget* modal) {
@@ -123,4 +148,46 @@ TEST_F(MainFormTest, AKeyHeldAsADialogGoesDoesNothingOnTheBoard) {
   SendKey(form->ScreenPB, QEvent::KeyRelease, Qt::Key_Return, false);
   SendKey(form->ScreenPB, QEvent::KeyPress, Qt::Key_Return, false);
   EXPECT_TRUE(form->Flags.MouseClicked);
+}
+
+// Each repeat is followed by a tick, which carries out any press it left. Pressed again, the key
+// removes the next group.
+TEST_F(MainFormTest, AHeldPressKeyRemovesOneGroupWhileAHeldArrowRepeats) {
+  PointAt(300, 420);  // the mouse rests on the panel, off the board
+  const std::vector<std::string> pairs = {
+      "...............", "...............", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............", "AABBCCDDAABBCCD",
+  };
+  const QKeyCombination keys[] = {Qt::Key_Space, Qt::Key_Return,
+                                  Qt::KeypadModifier | Qt::Key_Enter};
+  for (const auto& kind : Repeats)
+    for (const QKeyCombination key : keys) {
+      SCOPED_TRACE(std::string(kind.name) + ", key " + std::to_string(key.toCombined()));
+      SetBoard(pairs);
+      form->ScoreLabel->setText("0");
+      QTest::keyClick(form->ScreenPB, Qt::Key_Left);  // the keys take over at the bottom left
+      Tick();
+      SendKey(form->ScreenPB, QEvent::KeyPress, key, false);
+      Tick();
+      ASSERT_EQ(Score(), 4);
+      for (int i = 0; i < 3; ++i) {
+        kind.repeat(form->ScreenPB, key);
+        Tick();
+      }
+      EXPECT_EQ(Score(), 4);
+      SendKey(form->ScreenPB, QEvent::KeyRelease, key, false);
+      SendKey(form->ScreenPB, QEvent::KeyPress, key, false);
+      Tick();
+      EXPECT_EQ(Score(), 8);
+      SendKey(form->ScreenPB, QEvent::KeyRelease, key, false);
+    }
+
+  SetBoard({"...............", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "...............", "ABABABABABABABA"});
+  QTest::keyClick(form->ScreenPB, Qt::Key_Left);
+  SendKey(form->ScreenPB, QEvent::KeyPress, Qt::Key_Right, false);
+  for (const auto& kind : Repeats) kind.repeat(form->ScreenPB, Qt::Key_Right);
+  Tick();
+  EXPECT_EQ(form->Flags.LastCol, 1 + int(std::size(Repeats)));
 }

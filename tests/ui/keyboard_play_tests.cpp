@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "main_form_fixture.h"
 #include "ui/screen_pb.h"
@@ -20,8 +23,8 @@ class KeyboardPlayTest : public MainFormTest {
   }
 
   // A key on the board, then a tick, as the timer would run one.
-  void KeyAndTick(Qt::Key key) {
-    QTest::keyClick(form->ScreenPB, key);
+  void KeyAndTick(QKeyCombination key) {
+    QTest::keyClick(form->ScreenPB, key.key(), key.keyboardModifiers());
     Tick();
   }
 
@@ -56,8 +59,8 @@ class KeyboardPlayTest : public MainFormTest {
   }
 };
 
+// The keypad's arrows as the others.
 TEST_F(KeyboardPlayTest, ArrowsMoveToAnotherGroupOverStonesAndStayWhereNoneLiesThatWay) {
-  SetBoard(kGapped);
   const struct {
     Qt::Key key;
     std::pair<int, int> at;
@@ -74,10 +77,14 @@ TEST_F(KeyboardPlayTest, ArrowsMoveToAnotherGroupOverStonesAndStayWhereNoneLiesT
       {Qt::Key_Left, {1, 9}, 1},   // the nearest column that way, its closest stone
       {Qt::Key_Left, {0, 9}, 2},   //
   };
-  for (const auto& step : steps) {
-    KeyAndTick(step.key);
-    EXPECT_EQ(Last(), step.at) << "key " << step.key;
-    EXPECT_EQ(form->Board.CountMarked(), step.marked) << "key " << step.key;
+  for (const Qt::KeyboardModifier pad : {Qt::NoModifier, Qt::KeypadModifier}) {
+    SCOPED_TRACE(pad == Qt::KeypadModifier ? "keypad" : "arrow keys");
+    SetBoard(kGapped);
+    for (const auto& step : steps) {
+      KeyAndTick(pad | step.key);
+      EXPECT_EQ(Last(), step.at) << "key " << step.key;
+      EXPECT_EQ(form->Board.CountMarked(), step.marked) << "key " << step.key;
+    }
   }
 }
 
@@ -99,17 +106,19 @@ TEST_F(KeyboardPlayTest, TheTickMarksAndAnimatesTheGroupAtTheKeyboardPosition) {
     }
 }
 
-TEST_F(KeyboardPlayTest, SpaceAndReturnRemoveTheGroupAndScoreIt) {
-  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+TEST_F(KeyboardPlayTest, SpaceReturnAndTheKeypadsEnterRemoveTheGroupAndScoreIt) {
+  for (const QKeyCombination key : {QKeyCombination(Qt::Key_Space), QKeyCombination(Qt::Key_Return),
+                                    Qt::KeypadModifier | Qt::Key_Enter}) {
+    SCOPED_TRACE(key.toCombined());
     SetBoard(kFive);
     form->ScoreLabel->setText("0");
     MoveTo(7, 4);
-    QTest::keyClick(form->ScreenPB, key);
+    QTest::keyClick(form->ScreenPB, key.key(), key.keyboardModifiers());
     EXPECT_TRUE(form->Flags.MouseClicked);
     Tick();
     EXPECT_FALSE(form->Flags.MouseClicked);
-    EXPECT_EQ(Score(), 25) << "key " << key;
-    EXPECT_EQ(Stones(), 150 - 5) << "key " << key;
+    EXPECT_EQ(Score(), 25);
+    EXPECT_EQ(Stones(), 150 - 5);
   }
 }
 
@@ -164,6 +173,94 @@ TEST_F(KeyboardPlayTest, AfterANewGameTheStoneAtTheKeyboardPositionIsMarkedAtThe
   group.ClearMarks();
   group.MarkGroup(7, 4);
   EXPECT_EQ(form->Board.CountMarked(), group.CountMarked());
+}
+
+// A press left from the last game (mostly one made under the table) finds nothing marked after
+// the new deal, whether the keys or the mouse point, and removes nothing; a press made after the
+// deal removes the group the keys rest on. The new board has a pair at the bottom left, where
+// the keyboard and the mouse point.
+TEST_F(KeyboardPlayTest, APressLeftFromTheLastGameRemovesNothingInTheNext) {
+  const std::vector<std::string> twoPairs = {
+      "...............", "...............", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............", "AABB...........",
+  };
+  const auto keysTakeOver = [this] {
+    SetBoard(kFive);
+    KeyAndTick(Qt::Key_Left);
+  };
+  const auto clickUnderTheTable = [this] {
+    SetBoard(kFive);
+    PointAtCell(0, 9);
+    Tick();
+    form->ScoreBtn->click();
+    Press();
+    Tick();
+  };
+  const auto press = [this] { QTest::keyClick(form->ScreenPB, Qt::Key_Space); };
+  const struct {
+    const char* name;
+    std::function<void()> before;  // the last game, up to the new deal
+    std::function<void()> after;   // between the new deal and the tick
+    int score;
+  } cases[] = {
+      {"Space under the table of the Score button",
+       [&] {
+         keysTakeOver();
+         form->ScoreBtn->click();
+         press();
+         Tick();
+       },
+       [] {}, 0},
+      {"Space under the table at the end of a game",
+       [&] {
+         SetBoard(kOnlyAPair);
+         KeyAndTick(Qt::Key_Left);
+         KeyAndTick(Qt::Key_Space);
+         ASSERT_TRUE(form->Flags.ShowingScores);
+         press();
+         Tick();
+       },
+       [] {}, 0},
+      {"Space, then the table before the tick",
+       [&] {
+         keysTakeOver();
+         press();
+         form->ScoreBtn->click();
+       },
+       [] {}, 0},
+      {"Space, then a new deal before the tick",
+       [&] {
+         keysTakeOver();
+         press();
+       },
+       [] {}, 0},
+      {"a click under the table, then the keys", clickUnderTheTable,
+       [this] { QTest::keyClick(form->ScreenPB, Qt::Key_Down); }, 0},
+      {"a click under the table", clickUnderTheTable, [] {}, 0},
+      {"Space under the table, and again after the deal",
+       [&] {
+         keysTakeOver();
+         form->ScoreBtn->click();
+         press();
+       },
+       press, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartForm();
+    form->ScoreList.Cells[9].Score = 100000;  // no name to ask for
+    PointAt(300, 420);
+    c.before();
+    form->StartBtn->click();
+    SetBoard(twoPairs);
+    c.after();
+    Tick();
+    EXPECT_FALSE(form->Flags.MouseClicked);
+    EXPECT_FALSE(form->Flags.ShowingScores);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(Stones(), c.score == 0 ? 4 : 2);
+    EXPECT_EQ(form->Board.CountMarked(), 2) << "the group now pointed at";
+  }
 }
 
 TEST_F(KeyboardPlayTest, TheMouseTakesOverWhenItMovesOverTheBoard) {
@@ -268,6 +365,34 @@ TEST_F(KeyboardPlayTest, ScreenReadersFindNamesAndDescriptionsAndTheScoreNamesIt
   EXPECT_EQ(AccessibleText(form->ScoreLabel, QAccessible::Name), "점수 25");
   form->StartBtn->click();
   EXPECT_EQ(AccessibleText(form->ScoreLabel, QAccessible::Name), "점수 0");
+}
+
+// A press that removes nothing has no news: what was told last stays the news.
+TEST_F(KeyboardPlayTest, APressThatRemovesNothingLeavesWhatTheBoardTells) {
+  SetBoard({"...............", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "...............", "AABCDD........."});
+  Keys({Qt::Key_Left, Qt::Key_Space});  // the pair goes, and the keys rest on a lone stone
+  const QString told = form->Narration().News();
+  ASSERT_TRUE(told.contains("4점")) << told.toStdString();
+  const struct {
+    const char* name;
+    std::function<void()> press;  // on a lone stone
+  } presses[] = {
+      {"Space", [this] { KeyAndTick(Qt::Key_Space); }},
+      {"a click",
+       [this] {
+         PointAtCell(1, 9);
+         Tick();
+         Press();
+         Tick();
+       }},
+  };
+  for (const auto& press : presses) {
+    press.press();
+    EXPECT_EQ(Stones(), 4) << press.name;
+    EXPECT_EQ(form->Narration().News().toStdString(), told.toStdString()) << press.name;
+  }
 }
 
 }  // namespace

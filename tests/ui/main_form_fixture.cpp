@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include "drawing/score_font.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "ui/screen_pb.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +52,28 @@ void MainFormTest::PressOnTheOnlyPair() {
   PointAtCell(0, 9);
   Tick();
   Press();
+}
+
+void MainFormTest::EnterAScoreThatIsNotSaved(const QString& name) {
+  const fs::path file = dir / ScoreFileName;
+  if (!fs::exists(file)) SaveTable(LoadTable(file), file);
+  fs::permissions(file, fs::perms::owner_read);  // a file no save replaces, root's neither
+  PressOnTheOnlyPair();
+  AnswerNextModal([name](QWidget* prompt) {
+    prompt->findChild<QLineEdit*>()->setText(name);
+    QTest::keyClick(prompt, Qt::Key_Return);
+  });
+  bool told = false;
+  QTimer errorWatch;  // the prompt's watch is gone by the time the error box comes
+  QObject::connect(&errorWatch, &QTimer::timeout, [&told] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told = true;
+      box->close();
+    }
+  });
+  errorWatch.start(10);
+  Tick();
+  EXPECT_TRUE(told) << "the save at the entry did not fail";
 }
 
 void MainFormTest::SetBoard(const std::vector<std::string>& rows) {

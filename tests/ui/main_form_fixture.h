@@ -58,6 +58,10 @@ class MainFormTest : public ::testing::Test {
   void Tick() { form->TickGame(); }
   // The board of kOnlyAPair with a press on the pair waiting: the next tick ends the game.
   void PressOnTheOnlyPair();
+  // Ends a game of kOnlyAPair with `name` entered while the score file can't be written, and
+  // closes the message of the failed save: the entry waits for the next save. The file is left
+  // read-only.
+  void EnterAScoreThatIsNotSaved(const QString& name);
 
   // Rows top to bottom, one character a column: 'A'..'G' colours 0..6, '.' empty.
   void SetBoard(const std::vector<std::string>& rows);

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "main_form_fixture.h"
+#include "scores/table/score_file.h"
+#include "tests/support/score_file_io.h"
 #include "ui/name_prompt.h"
 #include "ui/screen_pb.h"
 
@@ -293,6 +295,7 @@ TEST_F(MainFormTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {
   form->StartBtn->click();
   SetBoard(kPairThenStuck);
   form->ScoreList.Cells[9].Score = 3;
+  SaveTable(form->ScoreList, dir / ScoreFileName);  // the table the save puts the entry into
   PointAtCell(1, 9);
   Tick();
   Press();

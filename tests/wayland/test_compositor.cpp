@@ -160,3 +160,11 @@ void TTestCompositor::Key(int qtKey) {
     seat.sendKeyEvent(qtKey, false);
   });
 }
+
+void TTestCompositor::KeyDown(int qtKey) {
+  Send([qtKey](QWaylandSeat& seat) { seat.sendKeyEvent(qtKey, true); });
+}
+
+void TTestCompositor::KeyUp(int qtKey) {
+  Send([qtKey](QWaylandSeat& seat) { seat.sendKeyEvent(qtKey, false); });
+}

@@ -59,6 +59,9 @@ class TTestCompositor : public QObject {
   // Keyboard: focus (which also sets the activated state), and keys by their Qt key code.
   void GiveFocus(TWindow* window);
   void Key(int qtKey);  // pressed and released
+  // A key held down: the client repeats it as the seat's repeat settings say, until KeyUp.
+  void KeyDown(int qtKey);
+  void KeyUp(int qtKey);
 
  signals:
   void Committed(TWindow* window);

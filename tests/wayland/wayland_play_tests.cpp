@@ -15,6 +15,7 @@
 
 #include "game/cell.h"
 #include "scores/table/score_file.h"
+#include "tests/e2e/key_plan.h"
 #include "tests/support/score_file_io.h"
 #include "tests/wayland/game_on_wayland.h"
 
@@ -51,6 +52,11 @@ std::optional<TPair> FindPair(const TSeenBoard& board) {
     if (stone.x() >= 1 && stone.y() >= 1 && stone != QPoint(1, 1)) return TPair{group, stone};
   }
   return std::nullopt;
+}
+
+int ArrowKey(TDirection direction) {
+  constexpr int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};  // that order
+  return keys[static_cast<int>(direction)];
 }
 
 QPoint StoneOutside(const TSeenBoard& board, const std::vector<QPoint>& group) {
@@ -249,6 +255,33 @@ TEST_P(WaylandPlayTest, ClickRemovesThePairAndAPressLeftBehindWaits) {
     EXPECT_EQ(game->Board().Colors(), afterGroup) << "not the group marked before";
     EXPECT_TRUE(ScoreShows(QString::number(score)));
     break;
+  }
+}
+
+// Held down, Space repeats on the client's side, as on every Wayland desktop; the repeats remove
+// nothing. It is held at the first move that leaves the keys on a group a second press would
+// remove; the moves before go by arrows and Space, sent at once.
+TEST_P(WaylandPlayTest, AHeldSpaceRemovesOneGroup) {
+  TTestCompositor& compositor = game->Compositor();
+  compositor.Key(Qt::Key_Down);  // the keys take over at the bottom left
+  TBoardPosition keys{0, BoardHeight - 1};
+  for (;;) {
+    const TSeenBoard board = game->Board();
+    const auto plan = PlanMove(board.Cells(), keys);
+    ASSERT_TRUE(plan && !plan->EndsGame) << "no move left a group where the keys rest";
+    for (const TDirection direction : plan->Keys) compositor.Key(ArrowKey(direction));
+    const int left = board.StoneCount() - plan->GroupSize;
+    if (plan->GroupAtKeysAfter) {
+      compositor.KeyDown(Qt::Key_Space);
+      game->LetTicksPass(20);  // 1.4 s, a dozen repeats
+      compositor.KeyUp(Qt::Key_Space);
+      game->LetTicksPass(3);
+      EXPECT_EQ(game->Board().StoneCount(), left) << "not one group";
+      return;
+    }
+    compositor.Key(Qt::Key_Space);
+    ASSERT_TRUE(game->WaitFor([&] { return game->Board().StoneCount() == left; }));
+    keys = plan->To;
   }
 }
 
