@@ -19,13 +19,10 @@ program=$1
 probe=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-$(basename "$0" .sh).XXXXXX")
 game_dir=$work/game
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
+use_private_home "$work"
 copy_program_folder "$program" "$game_dir"
 game_program=$game_dir/$(basename "$program")
 score_file=$game_dir/Bolvane.ini
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home QT_QPA_PLATFORM=xcb
-unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER
 
 pids=()
 passed=false

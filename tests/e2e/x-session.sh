@@ -18,10 +18,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-e2e.XXXXXX")
 shots=$work/screenshots
 game_dir=$work/game
 elsewhere=$work/elsewhere
-mkdir -p "$shots" "$game_dir" "$elsewhere" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home QT_QPA_PLATFORM=xcb
-unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+mkdir -p "$shots" "$game_dir" "$elsewhere"
+use_private_home "$work"
 
 check="start-up"
 program_log=$work/program.log

@@ -75,6 +75,15 @@ start_x_with_window_manager() {
   start_window_manager "$2/openbox.log" || fail "openbox did not come up: $(cat "$2/openbox.log")"
 }
 
+# A home and a runtime folder of the test's own under $1, and the X platform, for every program
+# it starts: nothing of the desktop that the tests run in reaches them.
+use_private_home() {
+  mkdir -p "$1/home" "$1/runtime"
+  chmod 700 "$1/runtime"
+  export XDG_RUNTIME_DIR=$1/runtime HOME=$1/home QT_QPA_PLATFORM=xcb
+  unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+}
+
 # Copies the program $1 with the data files beside it (the tile sheet and the click) into the
 # folder $2, made if need be: a copy finds its files beside itself.
 copy_program_folder() {
