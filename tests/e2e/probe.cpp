@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -144,14 +145,15 @@ int PrintCount(std::string_view kind) {
 }
 
 int PrintPair() {
-  const TSeenBoard board = BoardsOnInput(1).front();
-  for (const auto& group : board.Groups()) {
-    if (group.size() != 2) continue;
-    const bool firstAtCorner = group[0] == QPoint(0, 0);
-    const QPoint stone = group[firstAtCorner ? 1 : 0], mate = group[firstAtCorner ? 0 : 1];
-    std::cout << stone.x() << ' ' << stone.y() << ' ' << mate.x() << ' ' << mate.y() << '\n';
-    return EXIT_SUCCESS;
-  }
+  const auto groups = BoardsOnInput(1).front().Groups();
+  const auto pair =
+      std::ranges::find_if(groups, [](const auto& group) { return group.size() == 2; });
+  if (pair == groups.end()) return EXIT_SUCCESS;
+  // The pointer rests at (0, 0) before the test moves it, so that stone is the partner.
+  const bool firstAtCorner = pair->front() == QPoint(0, 0);
+  const QPoint stone = firstAtCorner ? pair->back() : pair->front();
+  const QPoint mate = firstAtCorner ? pair->front() : pair->back();
+  std::cout << stone.x() << ' ' << stone.y() << ' ' << mate.x() << ' ' << mate.y() << '\n';
   return EXIT_SUCCESS;
 }
 
