@@ -43,8 +43,7 @@ chmod 700 "$runtime"
 
 # The game as installed by hand: its own copy beside its files, with a score file to watch.
 game=$work/game
-mkdir "$game"
-cp "$bin/bolvane" "$bin/stone.bll" "$bin/click.wav" "$game/"
+copy_program_folder "$bin/bolvane" "$game"
 printf '[ScoreName]\nName0=Keep\n[Score]\nScore0=4321\n' >"$game/Bolvane.ini"
 cp -p "$game/Bolvane.ini" "$work/scores-before"
 ls -lA --time-style=full-iso "$game" >"$work/folder-before"
@@ -211,8 +210,7 @@ runs_with -platform xcb -display "$display"
 # "게임" in EUC-KR, as an old Korean system names folders: the copy finds its tile sheet and
 # sound by the name's bytes and starts; closed with no new entry, it writes no score file.
 old_name=$work/$'\xb0\xd4\xc0\xd3'
-mkdir "$old_name"
-cp "$bin/bolvane" "$bin/stone.bll" "$bin/click.wav" "$old_name/"
+copy_program_folder "$bin/bolvane" "$old_name"
 (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$runtime" \
   PULSE_SERVER="unix:$work/no-sound-server" QT_QPA_PLATFORM=offscreen "$old_name/bolvane") \
   >"$work/out" 2>"$work/err" &

@@ -19,13 +19,10 @@ program=$1
 probe=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-$(basename "$0" .sh).XXXXXX")
 game_dir=$work/game
-mkdir -p "$game_dir" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
+use_private_home "$work"
+copy_program_folder "$program" "$game_dir"
 game_program=$game_dir/$(basename "$program")
 score_file=$game_dir/Bolvane.ini
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home QT_QPA_PLATFORM=xcb
-unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER
 
 pids=()
 passed=false
@@ -107,10 +104,8 @@ play_to_the_prompt() {
   }
   poll 20 find_window || fail "copy $copy shows no window"
   poll 20 activate "$window" || fail "copy $copy: the window does not get the focus"
-  local info ox oy
-  info=$(xwininfo -id "$window")
-  ox=$(awk -F: '/Absolute upper-left X/ { gsub(/ /, "", $2); print $2 }' <<<"$info")
-  oy=$(awk -F: '/Absolute upper-left Y/ { gsub(/ /, "", $2); print $2 }' <<<"$info")
+  local ox oy width height
+  read_window_geometry "$window" || fail "copy $copy: the window went before its place was read"
 
   local move shot col row
   prompt=""
@@ -119,8 +114,7 @@ play_to_the_prompt() {
     shot=$shots/$(printf %03d "$move").png
     import -window root "$shot"
     # A square caught mid-redraw reads as no tile; the next look sees it whole.
-    read -r col row _ < <("$probe" largest-group "$game_dir/stone.bll" "$shot" "$ox" "$oy" \
-      2>>"$work/probe-$copy.log" || echo "? ? ?") || true
+    read -r col row _ < <(largest_group_in "$shot" 2>>"$work/probe-$copy.log" || echo "? ? ?") || true
     if [ "$col" = "?" ]; then
       sleep 0.1
       continue
@@ -131,7 +125,7 @@ play_to_the_prompt() {
     fi
     # The group is marked at a tick after the pointer comes to rest; the click removes it at
     # the next tick. (Waiting for the pointer to move would wait forever when it stays put.)
-    xdotool mousemove $((ox + col * 40 + 20)) $((oy + row * 40 + 20))
+    point_at_square "$col" "$row"
     sleep 0.2
     xdotool click 1
     sleep 0.15

@@ -20,13 +20,12 @@ source "$(dirname "$0")/x-session.sh"
 require_tools convert compare
 
 label_dir=$work/label-game # the probe's own game folder, so it never touches the score file
-mkdir -p "$label_dir"
 
 start_x_session
 
 # ---- the expected score displays ----------------------------------------------------------
 
-cp "$data_dir/stone.bll" "$label_dir/"
+copy_program_folder "$program" "$label_dir"
 timeout 20 "$probe" score-labels "$label_dir" "$work" 0 4 >"$work/probe.log" 2>&1 ||
   fail "the probe could not draw the score display: $(cat "$work/probe.log")"
 
@@ -49,43 +48,14 @@ label_shows() {
   [ "$(compare -metric AE "$work/score-$1.png" "$label" null: 2>&1 || true)" = 0 ]
 }
 
-count_colours() {
-  awk '{ for (c = 1; c <= NF; c++) if ($c ~ /^[0-6]:/) seen[substr($c, 1, 1)] }
-       END { n = 0; for (colour in seen) n++; print n }' <<<"$board"
-}
-
 # A group of exactly two stones: prints "col row" of a stone of it other than (0, 0), then
 # "col row" of its partner; prints nothing if the board has none.
-find_pair() {
-  awk '
-    { for (c = 1; c <= NF; c++) colour[c - 1, NR - 1] = substr($c, 1, 1) }
-    function same(c, r, c2, r2) {
-      return c2 >= 0 && c2 < 15 && r2 >= 0 && r2 < 10 && colour[c2, r2] == colour[c, r]
-    }
-    function neighbours(c, r) {
-      partner = ""
-      n = 0
-      if (same(c, r, c + 1, r)) { n++; partner = (c + 1) " " r }
-      if (same(c, r, c - 1, r)) { n++; partner = (c - 1) " " r }
-      if (same(c, r, c, r + 1)) { n++; partner = c " " (r + 1) }
-      if (same(c, r, c, r - 1)) { n++; partner = c " " (r - 1) }
-      return n
-    }
-    END {
-      for (c = 0; c < 15; c++)
-        for (r = 0; r < 10; r++) {
-          if ((c == 0 && r == 0) || colour[c, r] == "-" || neighbours(c, r) != 1) continue
-          mate = partner
-          split(mate, m, " ")
-          if (neighbours(m[1], m[2]) == 1) { print c " " r " " mate; exit }
-        }
-    }' <<<"$board"
-}
+find_pair() { "$probe" pair <<<"$board"; }
 
 board_is_drawn() {
   take_shot deal
   read_board
-  [ "$(count_squares '^[?]')" -eq 0 ]
+  [ "$(count_squares unknown)" -eq 0 ]
 }
 
 click_at() {
@@ -99,9 +69,9 @@ check="fresh deal"
 pair=""
 for deal in 1 2 3 4 5; do
   poll 5 board_is_drawn || fail "squares of the board copy no tile of stone.bll (see $last_shot)"
-  [ "$(count_squares '^[0-6]:00$')" -eq 150 ] ||
+  [ "$(count_squares dealt)" -eq 150 ] ||
     fail "the board is not 150 stones at frame 0 after the deal (see $last_shot)"
-  colours=$(count_colours)
+  colours=$(count_squares colours)
   [ "$colours" -eq 3 ] || fail "the deal uses $colours colours, not 3 (see $last_shot)"
   label_shows 0 || fail "the score display does not show \"0\" (see $last_shot)"
   pair=$(find_pair)
@@ -164,17 +134,7 @@ frames_seen="00" # as dealt
 
 # The first square, other than the pair's, that differs between the boards $1 and $2.
 changed_square() {
-  awk -v skip=" $col,$row $mate_col,$mate_row " '
-    NR == FNR { for (c = 1; c <= NF; c++) before[c - 1, FNR - 1] = $c; next }
-    {
-      for (c = 1; c <= NF; c++) {
-        was = before[c - 1, FNR - 1]
-        if ($c != was && index(skip, " " (c - 1) "," (FNR - 1) " ") == 0) {
-          print "(" (c - 1) ", " (FNR - 1) ") " was " -> " $c
-          exit
-        }
-      }
-    }' <(printf '%s\n' "$1") <(printf '%s\n' "$2")
+  printf '%s\n%s\n' "$1" "$2" | "$probe" changed "$col" "$row" "$mate_col" "$mate_row"
 }
 
 # Squares outside the pair as dealt, both pair stones in their colour at one frame; true once
@@ -194,7 +154,7 @@ animation_advances() {
 }
 
 dealt_stone=$(square "$col" "$row")
-xdotool mousemove --sync $((ox + col * 40 + 20)) $((oy + row * 40 + 20))
+point_at_square "$col" "$row" --sync
 poll 5 animation_advances || fail "the group showed only the frames $frames_seen (see $last_shot)"
 note "the pair animates (frames $frames_seen), the rest stands still"
 
@@ -204,14 +164,14 @@ check="check 3 (a pair scores 4)"
 pair_is_removed() {
   take_shot after-click
   read_board
-  [ "$(count_squares '^[?]')" -eq 0 ] && [ "$(count_squares '^[0-6]:')" -eq 148 ] && label_shows 4
+  [ "$(count_squares unknown)" -eq 0 ] && [ "$(count_squares stones)" -eq 148 ] && label_shows 4
 }
 # The click is carried out at the next tick, on the group marked then; the pair has been marked
 # for a while by now.
 xdotool click 1
 if ! poll 5 pair_is_removed; then
   label_shows 4 || fail "the score display does not show \"4\" (see $last_shot)"
-  fail "the board holds $(count_squares '^[0-6]:') stones, not 148 (see $last_shot)"
+  fail "the board holds $(count_squares stones) stones, not 148 (see $last_shot)"
 fi
 note "the pair is gone and the score shows 4"
 

@@ -79,7 +79,7 @@ find_prompt() {
 board_is_read() {
   take_shot "$1"
   read_board
-  [ "$(count_squares '^[?]')" -eq 0 ]
+  [ "$(count_squares unknown)" -eq 0 ]
 }
 
 # True once the square (to_col, to_row) shows another frame than in $1: its group is marked.
@@ -91,7 +91,7 @@ target_animates() {
 # True once the board holds $stones stones, or the game has ended with the name prompt.
 removal_is_shown() {
   find_prompt && return 0
-  board_is_read removal && [ "$(count_squares '^[0-6]:')" -eq "$stones" ]
+  board_is_read removal && [ "$(count_squares stones)" -eq "$stones" ]
 }
 
 # Removes a group with key $1 held down for 1.5 s, long enough for a dozen repeats.
@@ -151,7 +151,7 @@ if [ -z "$mode" ]; then
     xdotool key --delay 100 ctrl+h space ctrl+n
     sleep 0.4 # some ticks after the deal
     poll 5 board_is_read late-press || fail "the board can't be read (see $last_shot)"
-    [ "$(count_squares '^[0-6]:')" -eq 150 ] ||
+    [ "$(count_squares stones)" -eq 150 ] ||
       fail "a press left from the table removed stones in the new game (see $last_shot)"
     bottom_left_is_in_a_group && break
   done
@@ -191,7 +191,7 @@ until find_prompt; do
   fi
   stones=$((stones - size))
   poll 5 removal_is_shown ||
-    fail "after $pressed the board holds $(count_squares '^[0-6]:') stones, not $stones (see $last_shot)"
+    fail "after $pressed the board holds $(count_squares stones) stones, not $stones (see $last_shot)"
   [ "$held_once" != "$moves" ] || note "$held held for 1.5 s removed one group"
   score=$((score + size * size))
   scores_shown+=" $score"

@@ -6,15 +6,20 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "drawing/board_picture.h"
 #include "drawing/tile_sheet.h"
@@ -37,6 +42,20 @@ constexpr const char* Usage =
     "         at its end, or \"none\" when the score is not whole at any column\n"
     "       e2e-probe score-labels APPDIR OUTDIR TEXT...\n"
     "         saves OUTDIR/score-TEXT.png, the score display showing TEXT\n"
+    "       e2e-probe centre X Y COL ROW\n"
+    "         prints \"X Y\", the pixel at the centre of square (COL, ROW), the board's corner\n"
+    "         at (X, Y)\n"
+    "       e2e-probe square COL ROW < BOARD\n"
+    "         prints the token of square (COL, ROW) of a board as `board` prints it\n"
+    "       e2e-probe count unknown|stones|dealt|colours < BOARD\n"
+    "         prints how many squares show no tile, show a stone, show a stone at frame 0, or\n"
+    "         how many colours the stones show\n"
+    "       e2e-probe pair < BOARD\n"
+    "         prints \"COL ROW MATE_COL MATE_ROW\" of a group of exactly two stones, the first\n"
+    "         not at (0, 0); nothing when there is none\n"
+    "       e2e-probe changed COL ROW... < BEFORE AFTER\n"
+    "         for two boards one after the other, prints \"(COL, ROW) BEFORE -> AFTER\" of the\n"
+    "         first square that differs, other than the squares named; nothing when none does\n"
     "       e2e-probe keys COL ROW < BOARD\n"
     "         for a board as `board` prints it and the keyboard position (COL, ROW): the arrow\n"
     "         keys to the largest group on one line, then the position they reach, the\n"
@@ -51,6 +70,108 @@ TSeenBoard ReadBoard(char** args) {
   if (screenshot.isNull())
     throw std::runtime_error(std::string("cannot read the screenshot ") + args[1]);
   return TSeenBoard(screenshot, sheet, QPoint(std::atoi(args[2]), std::atoi(args[3])));
+}
+
+// The board's geometry as the game has it now, in one place for the scripts.
+QPoint SquareCentre(QPoint square) {
+  return square * TileSize + QPoint(TileSize / 2, TileSize / 2);
+}
+
+int PrintSquareCentre(char** args) {
+  const QPoint corner(std::atoi(args[0]), std::atoi(args[1]));
+  const QPoint centre = corner + SquareCentre({std::atoi(args[2]), std::atoi(args[3])});
+  std::cout << centre.x() << ' ' << centre.y() << '\n';
+  return EXIT_SUCCESS;
+}
+
+// The lines of standard input, BoardHeight at a time, as the boards they describe.
+std::vector<TSeenBoard> BoardsOnInput(int count) {
+  std::vector<TSeenBoard> boards;
+  std::string line;
+  for (int board = 0; board < count; ++board) {
+    std::string text;
+    for (int row = 0; row < BoardHeight && std::getline(std::cin, line); ++row) text += line + '\n';
+    boards.emplace_back(text);
+  }
+  return boards;
+}
+
+std::string Token(const TSeenBoard& board, QPoint square) {
+  std::istringstream lines(board.Text());
+  std::string line;
+  for (int row = 0; row <= square.y(); ++row) std::getline(lines, line);
+  std::istringstream tokens(line);
+  std::string token;
+  for (int col = 0; col <= square.x(); ++col) tokens >> token;
+  return token;
+}
+
+QPoint SquareArgument(char** args) {
+  const QPoint square(std::atoi(args[0]), std::atoi(args[1]));
+  if (square.x() < 0 || square.x() >= BoardWidth || square.y() < 0 || square.y() >= BoardHeight)
+    throw std::invalid_argument(std::string("no square ") + args[0] + ", " + args[1]);
+  return square;
+}
+
+int PrintSquare(char** args) {
+  std::cout << Token(BoardsOnInput(1).front(), SquareArgument(args)) << '\n';
+  return EXIT_SUCCESS;
+}
+
+int PrintCount(std::string_view kind) {
+  const TSeenBoard board = BoardsOnInput(1).front();
+  std::set<int> colours;
+  int unknown = 0, stones = 0, dealt = 0;
+  for (int col = 0; col < BoardWidth; ++col)
+    for (int row = 0; row < BoardHeight; ++row) {
+      const QPoint square(col, row);
+      unknown += Token(board, square) == "?:??";
+      if (board.Color(square) == EmptyColor) continue;
+      ++stones;
+      dealt += board.Frame(square) == 0;
+      colours.insert(board.Color(square));
+    }
+  if (kind == "unknown")
+    std::cout << unknown << '\n';
+  else if (kind == "stones")
+    std::cout << stones << '\n';
+  else if (kind == "dealt")
+    std::cout << dealt << '\n';
+  else if (kind == "colours")
+    std::cout << colours.size() << '\n';
+  else
+    throw std::invalid_argument("nothing to count called " + std::string(kind));
+  return EXIT_SUCCESS;
+}
+
+int PrintPair() {
+  const auto groups = BoardsOnInput(1).front().Groups();
+  const auto pair =
+      std::ranges::find_if(groups, [](const auto& group) { return group.size() == 2; });
+  if (pair == groups.end()) return EXIT_SUCCESS;
+  // The pointer rests at (0, 0) before the test moves it, so that stone is the partner.
+  const bool firstAtCorner = pair->front() == QPoint(0, 0);
+  const QPoint stone = firstAtCorner ? pair->back() : pair->front();
+  const QPoint mate = firstAtCorner ? pair->front() : pair->back();
+  std::cout << stone.x() << ' ' << stone.y() << ' ' << mate.x() << ' ' << mate.y() << '\n';
+  return EXIT_SUCCESS;
+}
+
+int PrintChangedSquare(int count, char** args) {
+  std::set<std::pair<int, int>> skipped;
+  for (int i = 0; i + 1 < count; i += 2) {
+    const QPoint square = SquareArgument(args + i);
+    skipped.insert({square.x(), square.y()});
+  }
+  const auto boards = BoardsOnInput(2);
+  for (int row = 0; row < BoardHeight; ++row)
+    for (int col = 0; col < BoardWidth; ++col) {
+      const std::string before = Token(boards[0], {col, row}), after = Token(boards[1], {col, row});
+      if (before == after || skipped.contains({col, row})) continue;
+      std::cout << '(' << col << ", " << row << ") " << before << " -> " << after << '\n';
+      return EXIT_SUCCESS;
+    }
+  return EXIT_SUCCESS;
 }
 
 int PrintBoard(char** args) {
@@ -145,6 +266,11 @@ int main(int argc, char** argv) {
     if (command == "score-table" && argc >= 6) return PrintScoreColumns(argc, argv);
     if (command == "score-labels" && argc >= 5) return SaveScoreLabels(argc, argv);
     if (command == "keys" && argc == 4) return PrintKeys(argv + 2);
+    if (command == "centre" && argc == 6) return PrintSquareCentre(argv + 2);
+    if (command == "square" && argc == 4) return PrintSquare(argv + 2);
+    if (command == "count" && argc == 3) return PrintCount(argv[2]);
+    if (command == "pair" && argc == 2) return PrintPair();
+    if (command == "changed" && argc % 2 == 0) return PrintChangedSquare(argc - 2, argv + 2);
   } catch (const std::exception& error) {
     std::cerr << "e2e-probe: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -16,9 +16,9 @@ source "$(dirname "$0")/../support/shell-steps.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-score-faults.XXXXXX")
 game_dir=$work/game
-mkdir -p "$game_dir" "$work/home/runtime"
+mkdir -p "$work/home/runtime"
 chmod 700 "$work/home/runtime"
-cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
+copy_program_folder "$program" "$game_dir"
 game=""
 program_log=$work/game.log
 

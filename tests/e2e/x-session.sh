@@ -14,15 +14,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/shell-steps.sh"
 require_tools Xvfb openbox xdotool xwininfo xdpyinfo xprop import
 
 : "${program:?}" "${probe:?}"
-data_dir=$(dirname "$program")
 work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-e2e.XXXXXX")
 shots=$work/screenshots
 game_dir=$work/game
 elsewhere=$work/elsewhere
-mkdir -p "$shots" "$game_dir" "$elsewhere" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home QT_QPA_PLATFORM=xcb
-unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+mkdir -p "$shots" "$game_dir" "$elsewhere"
+use_private_home "$work"
 
 check="start-up"
 program_log=$work/program.log
@@ -119,7 +116,7 @@ frame_is_centred() {
 # window and gives it the focus; sets game_window, its client area's corner (ox, oy) and size
 # (width, height).
 start_game() {
-  cp "$program" "$data_dir/stone.bll" "$data_dir/click.wav" "$game_dir/"
+  copy_program_folder "$program" "$game_dir"
   (cd "$elsewhere" && exec "$game_dir/$(basename "$program")") >"$work/program.log" 2>&1 &
   game_pid=$!
   poll 10 find_game_window || fail "no window of the program after 10 s"
@@ -127,14 +124,7 @@ start_game() {
   poll 5 game_window_is_active || fail "the game window does not get the focus"
   poll 5 frame_is_centred "$game_window" ||
     fail "the frame is off the screen's centre by (${frame_offset/ /, }) half pixels"
-
-  local window_info
-  window_info=$(xwininfo -id "$game_window")
-  info() { awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$window_info"; }
-  ox=$(info "Absolute upper-left X")
-  oy=$(info "Absolute upper-left Y")
-  # shellcheck disable=SC2034 # for the tests that check the size
-  read -r width height <<<"$(info "^ *Width") $(info "^ *Height")"
+  read_window_geometry "$game_window" || fail "the game window went before its size was read"
 }
 
 question=""
@@ -207,17 +197,7 @@ take_shot() {
 }
 
 # The board in the last screenshot, as the probe describes it (kept beside the screenshot).
-board=""
 read_board() {
-  board=$("$probe" board "$game_dir/stone.bll" "$last_shot" "$ox" "$oy") ||
-    fail "the probe could not read the board off $last_shot"
+  read_board_in "$last_shot" || fail "the probe could not read the board off $last_shot"
   printf '%s\n' "$board" >"${last_shot%.png}.board"
 }
-
-# How many squares of $board match the pattern $1.
-count_squares() {
-  awk -v re="$1" '{ for (c = 1; c <= NF; c++) if ($c ~ re) n++ } END { print n + 0 }' <<<"$board"
-}
-
-# Token of square (col, row) in $board: "C:FF" colour and frame, "-:--" empty, "?:??" unknown.
-square() { awk -v col="$1" -v row="$2" 'NR == row + 1 { print $(col + 1) }' <<<"$board"; }

@@ -11,8 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/shell-steps.sh"
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 game_dir=$work/game
-mkdir "$game_dir"
-cp "$1" "$(dirname "$1")/stone.bll" "$(dirname "$1")/click.wav" "$game_dir/"
+copy_program_folder "$1" "$game_dir"
 
 xvfb_pid="" game="" helpers=()
 program_log=$work/game.log

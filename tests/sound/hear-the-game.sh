@@ -39,9 +39,7 @@ find_window() {
   [ -n "$window" ]
 }
 poll 10 find_window || fail "the game showed no window"
-info=$(xwininfo -id "$window")
-ox=$(awk -F: '/Absolute upper-left X/ { print $2 + 0 }' <<<"$info")
-oy=$(awk -F: '/Absolute upper-left Y/ { print $2 + 0 }' <<<"$info")
+read_window_geometry "$window" || fail "the game window went before its place was read"
 
 coproc LISTEN { exec "$listener"; }
 helpers+=("$LISTEN_PID")
@@ -53,10 +51,9 @@ stones() {
   local board
   for _ in $(seq 40); do
     import -window root "$work/shot.png"
-    board=$("$probe" board "$game_dir/stone.bll" "$work/shot.png" "$ox" "$oy") ||
-      fail "the probe could not read the board"
-    if ! grep -qF '?' <<<"$board"; then
-      grep -o '[0-6]:' <<<"$board" | wc -l
+    read_board_in "$work/shot.png" || fail "the probe could not read the board"
+    if [ "$(count_squares unknown)" = 0 ]; then
+      count_squares stones
       return 0
     fi
     sleep 0.05
@@ -66,7 +63,7 @@ stones() {
 
 # Clicks the stone at column $1, row $2 and sets $heard to the ms until the sound, or "".
 click_and_listen() {
-  xdotool mousemove --sync $((ox + $1 * 40 + 20)) $((oy + $2 * 40 + 20))
+  point_at_square "$1" "$2" --sync
   sleep 0.2 # a tick or two marks the group under the pointer
   echo "listen 700" >&"${LISTEN[1]}"
   read -r -t 10 answer <&"${LISTEN[0]}" || fail "the listener does not answer"

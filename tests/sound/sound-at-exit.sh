@@ -45,16 +45,14 @@ end_game() {
 # Points at a stone of the largest group on the board, read off a screenshot, so that the
 # next click removes it.
 point_at_a_group() {
-  local window info ox oy col row
+  local window ox oy width height col row
   window=$(first_window --onlyvisible --pid "$game" --name '^Bolvane - ')
   [ -n "$window" ] || fail "the game shows no window"
-  info=$(xwininfo -id "$window")
-  ox=$(awk -F: '/Absolute upper-left X/ { print $2 + 0 }' <<<"$info")
-  oy=$(awk -F: '/Absolute upper-left Y/ { print $2 + 0 }' <<<"$info")
+  read_window_geometry "$window" || fail "the game window went before its place was read"
   import -window root "$work/shot.png"
-  read -r col row _ < <("$probe" largest-group "$game_dir/stone.bll" "$work/shot.png" "$ox" "$oy")
+  read -r col row _ < <(largest_group_in "$work/shot.png")
   if [ -z "$col" ] || [ "$col" = "?" ]; then fail "no group to remove on the board"; fi
-  xdotool mousemove --sync $((ox + col * 40 + 20)) $((oy + row * 40 + 20))
+  point_at_square "$col" "$row" --sync
   sleep 0.2 # a tick or two marks the group under the pointer
 }
 

@@ -1,10 +1,10 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Steps that the shell tests (and bench/measure-program) share: failing with the program's
-# output, waiting for a condition, a private X server with a window manager, and looking at a
-# process's windows and signal handlers. Sourced; a test that names its program's log in
-# `program_log` gets its end shown on failure, and one that names what it checks in `check` gets
-# that named.
+# output, waiting for a condition, a private X server with a window manager, a copy of the
+# program's folder, looking at a process's windows and signal handlers, and the board as the
+# probe reads it. Sourced; a test that names its program's log in `program_log` gets its end
+# shown on failure, and one that names what it checks in `check` gets that named.
 
 fail() {
   echo "FAILED: ${check:+$check: }$*" >&2
@@ -75,6 +75,24 @@ start_x_with_window_manager() {
   start_window_manager "$2/openbox.log" || fail "openbox did not come up: $(cat "$2/openbox.log")"
 }
 
+# A home and a runtime folder of the test's own under $1, and the X platform, for every program
+# it starts: nothing of the desktop that the tests run in reaches them.
+use_private_home() {
+  mkdir -p "$1/home" "$1/runtime"
+  chmod 700 "$1/runtime"
+  export XDG_RUNTIME_DIR=$1/runtime HOME=$1/home QT_QPA_PLATFORM=xcb
+  unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+}
+
+# Copies the program $1 with the data files beside it (the tile sheet and the click) into the
+# folder $2, made if need be: a copy finds its files beside itself.
+copy_program_folder() {
+  local from
+  from=$(dirname "$1")
+  mkdir -p "$2"
+  cp "$1" "$from/stone.bll" "$from/click.wav" "$2/"
+}
+
 # The first window that `xdotool search "$@"` finds, or nothing.
 first_window() {
   local ids
@@ -100,3 +118,40 @@ ends_cleanly_on_term() {
   [ "$status" = 0 ] || fail "$3 ended with status $status"
   [ ! -s "$2" ] || fail "$3 wrote to its output"
 }
+
+# The corner of window $1's client area on the screen in ox and oy, its size in width and
+# height.
+read_window_geometry() {
+  local info
+  info=$(xwininfo -id "$1") || return 1
+  # shellcheck disable=SC2034 # for the tests that check the size
+  read -r ox oy width height < <(awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }' <<<"$info")
+}
+
+# ---- the board, through the probe --------------------------------------------------------------
+# The test probe ($probe, e2e-probe) knows the board's geometry and reads boards; these steps
+# take the board's corner from ox and oy, and the tile sheet from the program's copy in $game_dir.
+
+# Moves the pointer to the centre of board square ($1, $2), with the further xdotool mousemove
+# options "${@:3}" (--sync waits until it is there, which it never is when it stays put).
+point_at_square() {
+  local x y
+  read -r x y < <("$probe" centre "$ox" "$oy" "$1" "$2") || return 1
+  xdotool mousemove "${@:3}" "$x" "$y"
+}
+
+# The board in the screenshot $1, as "C:FF" tokens (see the probe's usage), in $board.
+board=""
+read_board_in() { board=$("$probe" board "$game_dir/stone.bll" "$1" "$ox" "$oy"); }
+
+# "COL ROW SIZE" of a stone of the largest group in the screenshot $1, nothing when none is left.
+largest_group_in() { "$probe" largest-group "$game_dir/stone.bll" "$1" "$ox" "$oy"; }
+
+# Token of square ($1, $2) in $board: "C:FF" colour and frame, "-:--" empty, "?:??" unknown.
+square() { "$probe" square "$1" "$2" <<<"$board"; }
+
+# How many squares of $board show no tile (unknown), a stone (stones), a stone at frame 0
+# (dealt); or how many colours its stones show (colours).
+count_squares() { "$probe" count "$1" <<<"$board"; }

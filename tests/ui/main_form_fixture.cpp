@@ -114,7 +114,7 @@ QWidget* MainFormTest::FocusedWidget(QWidget* dialog) {
     const QWidget* widget = dialog->focusWidget();
     return widget != nullptr && widget->hasFocus();
   };
-  EXPECT_TRUE(QTest::qWaitFor(focused)) << "the dialog's widgets never got the focus";
+  EXPECT_TRUE(WaitedFor("the focus on one of the dialog's widgets", focused));
   return dialog->focusWidget() ? dialog->focusWidget() : dialog;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/tile_sheet.h"
+#include "tests/support/bounded_waits.h"
 #include "tests/support/temp_folder.h"
 #include "ui/main_form.h"
 

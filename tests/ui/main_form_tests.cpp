@@ -241,7 +241,7 @@ TEST_F(MainFormTest, AnErrorInAPaintIsShownAndLaterPresentsStillReachTheScreen) 
     modal->close();
   });
   form->ScreenPB->repaint();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }, 10000));
+  ASSERT_TRUE(WaitedFor("the box of the paint's error", [&] { return !message.isEmpty(); }));
   EXPECT_EQ(message.toStdString(), "no tile for colour 99, frame 0");
   EXPECT_FALSE(insideThePaint) << "a box must not open inside a paint";
 

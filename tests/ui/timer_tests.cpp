@@ -94,7 +94,7 @@ TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsA
          Tick();
          form->Board[7][3].Color = 99;  // marked, so the next tick's animation fails on it
        },
-       [&] { ASSERT_TRUE(QTest::qWaitFor([&] { return !modalWatch->isActive(); }, 10000)); },
+       [&] { ASSERT_TRUE(WaitedFor("the error box", [&] { return !modalWatch->isActive(); })); },
        [&](QWidget* box) {
          EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text().toStdString(),
                    "no tile for colour 99, frame 2");

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/support/bounded_waits.h"
 #include "ui/window_icon.h"
 
 // A window covered by an opaque child, as the game's is by its board and panel, so that only
@@ -25,6 +26,6 @@ TEST(WindowIcon, ComesOnlyAfterTheWindowsFirstPaint) {
 
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY(!QApplication::windowIcon().isNull());
+  EXPECT_TRUE(WaitedFor("the window icon", [] { return !QApplication::windowIcon().isNull(); }));
   EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
 }
