@@ -9,7 +9,7 @@
 // of the root window. STARTED_NS is when the program was launched, on the clock of `date +%s%N`.
 // Prints the window's id and the milliseconds from the launch to the paint, taken half way between
 // the last look that did not see it and the first that did. Exits 1 at the timeout.
-#include "game/board.h"
+#include "game/board_geometry.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,9 +22,6 @@
 #include <string_view>
 
 namespace {
-
-// drawing's TileSize, whose header would bring Qt into a tool that must start at once.
-constexpr int TileSize = 40;
 
 std::int64_t NowNs() {
   timespec now{};

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "drawing/shown_name.h"
+#include "game/board_geometry.h"
 #include "game/scoring.h"
 #include "scores/table/score_list.h"
 #include "ui/keyboard_position.h"
@@ -16,15 +17,6 @@ namespace {
 
 // Enough for a reader that lags far behind; older ones go.
 constexpr std::size_t KeptNotifications = 10;
-
-int CellIndex(TBoardPosition at) { return at.Row * BoardWidth + at.Col; }
-
-int GroupSize(const TBoard& board, TBoardPosition at) {
-  TBoard group = board;
-  group.ClearMarks();
-  group.MarkGroup(at.Col, at.Row);
-  return group.CountMarked();
-}
 
 }  // namespace
 
@@ -53,7 +45,7 @@ QString TBoardNarration::LookName(int color) {
 QString TBoardNarration::CellName(TBoardPosition at) const {
   const QString look = LookName(board_[at.Col][at.Row].Color);
   if (frozen_ || !board_[at.Col][at.Row].HasStone()) return look;
-  return QString("%1, 이어진 돌 %2개").arg(look).arg(GroupSize(board_, at));
+  return QString("%1, 이어진 돌 %2개").arg(look).arg(board_.GroupSize(at));
 }
 
 QString TBoardNarration::CellDescription(TBoardPosition at) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/tile_sheet.h"
+#include "game/board_geometry.h"
 #include "game/scoring.h"
 #include "ui/main_form.h"
 #include "ui/name_prompt.h"
@@ -12,11 +12,9 @@ void TMainForm::TickGame() {
     return;
   }
   const auto pointer = PointerPosition();
-  if (!pointer || !ScreenPB->rect().contains(*pointer)) return;
-
-  // One pixel off the drawn tiles, truncating toward zero: x = 0 still gives column 0.
-  const int col = (pointer->x() - 1) / TileSize;
-  const int row = (pointer->y() - 1) / TileSize;
+  const auto pointed = pointer ? PointedPosition({pointer->x(), pointer->y()}) : std::nullopt;
+  if (!pointed) return;
+  const auto [col, row] = *pointed;
 
   const bool moved =
       col != Flags.LastCol || row != Flags.LastRow || KeyboardStoneUnmarked(col, row);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard_position.h"
 
-#include "drawing/tile_sheet.h"
+#include "game/board_geometry.h"
 
 void TKeyboardPosition::Move(TDirection direction, TBoardPosition pointer) {
   if (!inUse_ && board_[pointer.Col][pointer.Row].IsMarkedStone()) position_ = pointer;
@@ -18,5 +18,6 @@ void TKeyboardPosition::KeepOnAStone() {
 }
 
 QPoint TKeyboardPosition::PointerPoint() const {
-  return {position_.Col * TileSize + TileSize / 2, position_.Row * TileSize + TileSize / 2};
+  const TPixel centre = TileCentre(position_);
+  return {centre.X, centre.Y};
 }
