@@ -9,9 +9,8 @@
 
 #include "drawing/shown_name.h"
 #include "game/board_geometry.h"
-#include "game/scoring.h"
 #include "scores/table/score_list.h"
-#include "ui/keyboard_position.h"
+#include "session/keyboard_position.h"
 
 namespace {
 
@@ -147,9 +146,9 @@ QString TBoardNarration::Removal(int stones, int points, int score) {
   return QString("돌 %1개를 없애 %2점. 점수 %3.").arg(stones).arg(points).arg(score);
 }
 
-QString TBoardNarration::Ending(GameEnd end, int score) {
+QString TBoardNarration::Ending(GameEnd end, int bonus, int score) {
   const QString how = end == GameEnd::Cleared
-                          ? QString("판을 다 비웠습니다. 보너스 %1점.").arg(ClearingBonus)
+                          ? QString("판을 다 비웠습니다. 보너스 %1점.").arg(bonus)
                           : QString("더 없앨 무리가 없습니다.");
   return QString("%1 게임 끝, 점수 %2.").arg(how).arg(score);
 }

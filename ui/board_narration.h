@@ -58,7 +58,7 @@ class TBoardNarration : public QObject {
   void MarkMoved();
 
   static QString Removal(int stones, int points, int score);
-  static QString Ending(GameEnd end, int score);
+  static QString Ending(GameEnd end, int bonus, int score);
   static QString Abandoned(int score);
   static QString NewGame();
   static QString ScoreTable(const TScoreList& scores);
