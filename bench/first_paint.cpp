@@ -66,12 +66,12 @@ Window FindWindow(Display* display, Window parent, std::string_view title) {
 // The colour at each position's centre, one line of pixels a row, so that the looks cost the X
 // server, which also draws for the program measured, next to nothing.
 bool RowShowsPaint(Display* display, Window window, int row, bool floor) {
-  XImage* line = XGetImage(display, window, 0, row * TileSize + TileSize / 2, BoardWidth * TileSize,
-                           1, AllPlanes, ZPixmap);
+  XImage* line = XGetImage(display, window, 0, TileCentre({0, row}).Y, BoardWidth * TileSize, 1,
+                           AllPlanes, ZPixmap);
   if (!line) return false;
   bool painted = true;
   for (int col = 0; col < BoardWidth && painted; ++col) {
-    const unsigned long rgb = XGetPixel(line, col * TileSize + TileSize / 2, 0) & 0xffffff;
+    const unsigned long rgb = XGetPixel(line, TileCentre({col, 0}).X, 0) & 0xffffff;
     painted = floor ? rgb == 0x006000 : rgb != 0 && rgb != 0xffffff;
   }
   XDestroyImage(line);

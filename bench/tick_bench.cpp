@@ -56,8 +56,8 @@ class TShownWindow {
     form_->Session().Flags = TGameFlags{};
     form_->Session().Board = TwentyStoneGroupBoard();
     form_->ScreenPB->repaint();
-    QCursor::setPos(form_->ScreenPB->mapToGlobal(
-        QPoint(GroupCol * TileSize + TileSize / 2, GroupRow * TileSize + TileSize / 2)));
+    const TPixel centre = TileCentre({GroupCol, GroupRow});
+    QCursor::setPos(form_->ScreenPB->mapToGlobal(QPoint(centre.X, centre.Y)));
     Tick();
   }
 

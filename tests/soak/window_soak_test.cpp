@@ -93,8 +93,8 @@ class WindowSoak : public MainFormTest {
         if (form->Session().Board[col][row].HasStone()) stones.emplace_back(col, row);
     if (stones.empty()) return pointer;
     const QPoint cell = stones[static_cast<std::size_t>(Between(0, int(stones.size()) - 1))];
-    return QPoint(cell.x() * TileSize + Between(1, TileSize),
-                  cell.y() * TileSize + Between(1, TileSize));
+    const TPixel corner = TileCorner({cell.x(), cell.y()});
+    return QPoint(corner.X + Between(1, TileSize), corner.Y + Between(1, TileSize));
   }
 
   // The name prompt is answered from inside its own loop, OK with a name or Cancel; any other
