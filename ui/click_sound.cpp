@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "ui/application.h"
+#include "ui/sound_engine_exit.h"
 #include "ui/wave_file.h"
 
 namespace {
@@ -52,6 +53,7 @@ void TClickSound::Open() {
   if (!sound_) return;
   const QAudioDevice output = SoundOutput();
   if (!output.isNull()) stream_ = StartClickStream(output, *sound_);
+  EndBeforeTheSoundEngineGoes();  // Qt's engine exists once a stream was asked of it
   sound_.reset();
 }
 

@@ -5,6 +5,7 @@
 #include <QAudioSink>
 #include <QByteArray>
 #include <QIODevice>
+#include <QPointer>
 #include <memory>
 
 #include "ui/wave_file.h"
@@ -14,8 +15,10 @@
 // shorter sound would wait for the next ones, and a larger buffer delays every click.
 struct TClickStream {
   std::unique_ptr<QAudioSink> Sink;
-  QIODevice* Input = nullptr;  // what the clicks are written to; owned by Sink, null on failure
-  QByteArray Click;            // the samples, padded with silence to fill the buffer
+  // What the clicks are written to, owned by Sink: null on failure, and once the sound server
+  // has gone, for Sink then deletes it.
+  QPointer<QIODevice> Input;
+  QByteArray Click;  // the samples, padded with silence to fill the buffer
 };
 
 // Starts the stream for `sound` on `output`, with a buffer of 20 ms at most.

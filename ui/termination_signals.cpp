@@ -41,19 +41,33 @@ void HandleTermination(int number) {
   errno = savedErrno;
 }
 
+// One pipe for the whole run, never closed: a handler on another thread may be writing to it
+// while an object goes, and a closed descriptor's number could by then name another file.
+int ReadEndOfSignalPipe() {
+  static const int readFd = [] {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
+    WriteFd = fds[1];
+    return fds[0];
+  }();
+  return readFd;
+}
+
+void Drain(int fd) {
+  char bytes[16];
+  while (::read(fd, bytes, sizeof bytes) > 0) {
+  }
+}
+
 }  // namespace
 
-TTerminationSignals::TTerminationSignals() {
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  readFd_ = fds[0];
-  writeFd_ = fds[1];
-  WriteFd = writeFd_;
+TTerminationSignals::TTerminationSignals() : readFd_(ReadEndOfSignalPipe()) {
+  if (readFd_ < 0) return;
+  Drain(readFd_);  // what came after the last object went
   FirstSignalMs = NoSignalYet;
   notifier_ = std::make_unique<QSocketNotifier>(readFd_, QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
-    char byte = 0;  // the only one ever written
-    [[maybe_unused]] const ssize_t count = ::read(readFd_, &byte, 1);
+    Drain(readFd_);
     emit Received();
   });
 
@@ -62,14 +76,8 @@ TTerminationSignals::TTerminationSignals() {
   sigemptyset(&action.sa_mask);
   for (const int number : Handled) sigaddset(&action.sa_mask, number);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < Handled.size(); ++i) ::sigaction(Handled[i], &action, &previous_[i]);
+  for (const int number : Handled) ::sigaction(number, &action, nullptr);
 }
 
-TTerminationSignals::~TTerminationSignals() {
-  if (readFd_ < 0) return;
-  for (std::size_t i = 0; i < Handled.size(); ++i) ::sigaction(Handled[i], &previous_[i], nullptr);
-  notifier_.reset();
-  WriteFd = -1;
-  ::close(writeFd_);
-  ::close(readFd_);
-}
+// The handlers stay until the process ends.
+TTerminationSignals::~TTerminationSignals() = default;

@@ -12,8 +12,10 @@ class QSocketNotifier;
 // byte to a pipe that the loop watches. The first of these signals asks for the orderly close;
 // those that follow within Patience ask for the same (a logout sends SIGTERM and SIGHUP at
 // once, a terminal may send SIGHUP twice) and are ignored. One after that ends the program at
-// once, in case the orderly close hangs. One object at a time; without a pipe the signals keep
-// their default action.
+// once, in case the orderly close hangs. The handlers stay when the object goes, until the
+// process ends: a signal then finds the program already closing, and a logout's second signal
+// must not end it by the signal's default action while it saves. One object at a time; without
+// a pipe the signals keep their default action.
 class TTerminationSignals : public QObject {
   Q_OBJECT
 
@@ -28,8 +30,6 @@ class TTerminationSignals : public QObject {
   void Received();
 
  private:
-  int readFd_ = -1;
-  int writeFd_ = -1;
+  int readFd_;
   std::unique_ptr<QSocketNotifier> notifier_;
-  std::array<struct sigaction, Handled.size()> previous_{};
 };

@@ -160,6 +160,21 @@ TEST(TerminationSignals, SignalsSoonAfterTheFirstAreOneCloseALaterOneEndsTheProg
   EXPECT_EXIT(raiseSignals(), ::testing::ExitedWithCode(128 + SIGINT), "");
 }
 
+// The handlers outlive the object: a logout's HUP that comes while the program ends after its
+// TERM is the same request, never the signal's default action.
+TEST(TerminationSignals, SignalsAfterTheObjectWentDoNotEndTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto raiseAfterTheClose = [] {
+    {
+      const TTerminationSignals handlers;
+      std::raise(SIGTERM);
+    }
+    for (const int number : {SIGHUP, SIGINT, SIGTERM}) std::raise(number);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(raiseAfterTheClose(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(DesktopEntry, TheApplicationCarriesTheNameOfTheInstalledEntry) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), BOLVANE_APP_ID);
 }

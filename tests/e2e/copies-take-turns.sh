@@ -15,6 +15,8 @@ set -euo pipefail
 # shellcheck source=play-steps.sh
 source "$(dirname "$0")/play-steps.sh" "$@"
 require_tools strace
+# LeakSanitizer can't work in a traced process; the untraced games are checked for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # As the trace names the folder: without links.
 locked_folder=$(realpath "$game_dir")

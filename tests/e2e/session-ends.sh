@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, on private X servers, ended as a desktop session ends, each time after a game
-# whose score enters the table: a logout's SIGTERM and SIGHUP at the same instant, after the name
-# was entered; SIGTERM while the name prompt is up with a name typed; the X server killed under
+# whose score enters the table: a logout's SIGTERM and SIGHUP 2 ms later, after the name was
+# entered; SIGTERM while the name prompt is up with a name typed; the X server killed under
 # the running game after the name was entered. The name must be in the score file each time.
-# Then with the tile sheet missing: one SIGTERM ends the box that tells so.
+# A logout's SIGHUP some milliseconds after its SIGTERM, 0 to 10 ms, a few rounds of each: every
+# run ends with status 0 and the table saved. Then with the tile sheet missing: one SIGTERM ends
+# the box that tells so.
 #
 #   session-ends.sh BOLVANE E2E_PROBE
 #
@@ -13,7 +15,7 @@ set -euo pipefail
 
 # shellcheck source=play-steps.sh
 source "$(dirname "$0")/play-steps.sh" "$@"
-require_tools compare
+require_tools compare python3
 
 # Process $1, a child of this shell, has ended (it is not waited for yet).
 has_ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status"; }
@@ -21,6 +23,20 @@ has_ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/st
 # The preset's scores are all below zero: the game's entry comes first.
 expect_entered() {
   grep -qxF "Name0=$1" "$score_file" || fail "no Name0=$1 in the score file: $(names_in_file)"
+}
+
+# SIGTERM to process $1, then SIGHUP $2 ms later, timed closer than the shell could. Says "sent",
+# or "ended" when the process was gone by then.
+term_then_hup() {
+  python3 -c 'import os, signal, sys, time
+pid, ms = int(sys.argv[1]), float(sys.argv[2])
+os.kill(pid, signal.SIGTERM)
+time.sleep(ms / 1000)
+try:
+    os.kill(pid, signal.SIGHUP)
+    print("sent")
+except ProcessLookupError:
+    print("ended")' "$@"
 }
 
 start_display session
@@ -32,11 +48,33 @@ check="logout"
 preset_score_file
 start_copy logout "$DISPLAY"
 play_to_the_end logout "$copy_pid" "$DISPLAY" "logged out"
-kill -s TERM "$copy_pid"
-kill -s HUP "$copy_pid"
+[ "$(term_then_hup "$copy_pid" 2)" = sent ] || fail "the game ended within 2 ms of SIGTERM"
 expect_end "$copy_pid" logout
 expect_entered "logged out"
-echo "$check: TERM and HUP at once save and end with status 0"
+echo "$check: TERM and HUP 2 ms later save and end with status 0"
+
+# ---- a logout's HUP some milliseconds after its TERM ---------------------------------------
+
+check="logout, HUP after TERM"
+rounds=3
+copy_shows_window() { [ -n "$(first_window --onlyvisible --pid "$copy_pid" --name '^Bolvane - ')" ]; }
+table=""
+for round in $(seq "$rounds"); do
+  for ms in $(seq 0 10); do
+    preset_score_file
+    start_copy "hup-$ms" "$DISPLAY"
+    poll 20 copy_shows_window || fail "copy hup-$ms shows no window"
+    sleep 0.3 # a few ticks, so the sound is open as in play
+    hup=$(term_then_hup "$copy_pid" "$ms")
+    status=0
+    wait "$copy_pid" || status=$?
+    table+=" $ms:$status${hup/sent/}"
+    [ "$status" = 0 ] || fail "HUP $ms ms after TERM ended the game with status $status (round $round:$table)"
+    grep -qxF "Name9=preset9" "$score_file" || fail "HUP $ms ms after TERM: the table was not kept"
+  done
+done
+# A HUP that came once the game had ended is marked "ended".
+echo "$check: $rounds rounds of 0 to 10 ms end with status 0 (ms:status$table)"
 
 # ---- a signal at the name prompt ------------------------------------------------------------
 

@@ -4,46 +4,34 @@
 # started: clicks stones one by one until several clicks removed a group and one removed
 # nothing, and listens to the sink's monitor after each. A removal is heard within 150 ms of
 # the tick that made it, which comes at most one 70 ms tick after the click; a click that
-# removed nothing is silent. The game says nothing on the terminal meanwhile.
+# removed nothing is silent. The game says nothing on the terminal meanwhile, and the server
+# sees it open one stream for the whole run, over all those ticks and clicks.
 #   hear-the-game.sh BOLVANE E2E_PROBE LISTEN_FOR_SOUND
 set -euo pipefail
 
 program=$1
 probe=$2
 listener=$3
-# shellcheck source=../support/shell-steps.sh
-source "$(dirname "$0")/../support/shell-steps.sh"
+# shellcheck source=game-steps.sh
+source "$(dirname "$0")/game-steps.sh" "$program"
 
 heard_within=$((150 + 70)) # ms after the click
 attempts=40
 removals_wanted=6 # more than a sound output that plays only a few clicks would pass
 
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
-game_dir=$work/game
-mkdir "$game_dir"
-cp "$program" "$(dirname "$program")/stone.bll" "$(dirname "$program")/click.wav" "$game_dir/"
-
-xvfb_pid="" game=""
-program_log=$work/game.log
-finish() {
-  set +e
-  [ -z "${LISTEN_PID:-}" ] || kill "$LISTEN_PID" 2>/dev/null
-  [ -z "$game" ] || kill -KILL "$game" 2>/dev/null
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
+# What the server tells its clients, from before the game starts: a change to the sink shows
+# that the subscriber hears it.
+events=$work/events
+stdbuf -oL pactl subscribe >"$events" 2>&1 &
+helpers+=($!)
+subscribed() {
+  pactl set-sink-volume "$BOLVANE_TEST_SINK" 99% && pactl set-sink-volume "$BOLVANE_TEST_SINK" 100%
+  grep -q "on sink #" "$events"
 }
-trap finish EXIT
+poll 10 subscribed || fail "pactl subscribe hears nothing from the server"
+streams_opened() { grep -c "Event 'new' on sink-input" "$events" || true; }
 
-start_x_server 1024x768 "$work/xvfb" || fail "Xvfb did not start"
-export DISPLAY=$display
-xdotool mousemove --sync 0 0
-
-env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$work/runtime" \
-  DISPLAY="$DISPLAY" PULSE_SERVER="$PULSE_SERVER" QT_QPA_PLATFORM=xcb \
-  "$game_dir/bolvane" >"$work/game.log" 2>&1 &
-game=$!
+start_game
 
 window=""
 find_window() {
@@ -56,6 +44,7 @@ ox=$(awk -F: '/Absolute upper-left X/ { print $2 + 0 }' <<<"$info")
 oy=$(awk -F: '/Absolute upper-left Y/ { print $2 + 0 }' <<<"$info")
 
 coproc LISTEN { exec "$listener"; }
+helpers+=("$LISTEN_PID")
 read -r -t 20 answer <&"${LISTEN[0]}" || fail "the listener did not start"
 [ "$answer" = ready ] || fail "the listener says '$answer'"
 
@@ -113,4 +102,6 @@ done
 
 ends_cleanly_on_term "$game" "$work/game.log" "the game"
 game=""
-echo "PASSED: $removals removal(s) heard, $nothings click(s) on nothing silent"
+opened=$(streams_opened)
+[ "$opened" = 1 ] || fail "the game opened $opened sound streams, not one"
+echo "PASSED: $removals removal(s) heard, $nothings click(s) on nothing silent, one stream"

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on a virtual display, against the sound server that with-sound-server
+# started, ended by SIGTERM while its sound is busy. Every end must be with status 0:
+#   busy-server    again and again, while other programs keep turning the sink's volume, so the
+#                  server keeps telling the game's sound engine of it as the game ends
+#   during-a-click while the click of a removal is being heard
+#   server-gone S  S seconds after the server was killed under the game, and a removal since
+#
+#   sound-at-exit.sh CASE [S] BOLVANE E2E_PROBE LISTEN_FOR_SOUND
+set -euo pipefail
+
+case_name=$1
+shift
+after_loss=""
+if [ "$case_name" = server-gone ]; then
+  after_loss=$1
+  shift
+fi
+program=$1
+probe=$2
+listener=$3
+# shellcheck source=game-steps.sh
+source "$(dirname "$0")/game-steps.sh" "$program"
+require_tools Xvfb xdotool xwininfo import pactl
+check=$case_name
+
+has_stream() { pactl list short sink-inputs 2>/dev/null | grep -q .; }
+
+# Starts the game and returns once the server has its stream (opened at the first tick).
+start_game_with_sound() {
+  start_game
+  poll 20 has_stream || fail "the game opened no sound stream"
+}
+
+# Ends the game with SIGTERM; fails unless it ends with status 0. $1 names the moment.
+end_game() {
+  local status=0
+  kill -TERM "$game" 2>/dev/null || true # it may have crashed already
+  wait "$game" || status=$?
+  game=""
+  [ "$status" = 0 ] || fail "$1: the game ended with status $status"
+}
+
+# Points at a stone of the largest group on the board, read off a screenshot, so that the
+# next click removes it.
+point_at_a_group() {
+  local window info ox oy col row
+  window=$(first_window --onlyvisible --pid "$game" --name '^Bolvane - ')
+  [ -n "$window" ] || fail "the game shows no window"
+  info=$(xwininfo -id "$window")
+  ox=$(awk -F: '/Absolute upper-left X/ { print $2 + 0 }' <<<"$info")
+  oy=$(awk -F: '/Absolute upper-left Y/ { print $2 + 0 }' <<<"$info")
+  import -window root "$work/shot.png"
+  read -r col row _ < <("$probe" largest-group "$game_dir/stone.bll" "$work/shot.png" "$ox" "$oy")
+  if [ -z "$col" ] || [ "$col" = "?" ]; then fail "no group to remove on the board"; fi
+  xdotool mousemove --sync $((ox + col * 40 + 20)) $((oy + row * 40 + 20))
+  sleep 0.2 # a tick or two marks the group under the pointer
+}
+
+case $case_name in
+busy-server)
+  runs=30
+  turn_the_volume() {
+    local step=0
+    while :; do
+      step=$(((step + 1) % 50))
+      pactl set-sink-volume "$BOLVANE_TEST_SINK" $((50 + step))% 2>/dev/null || true
+    done
+  }
+  for _ in 1 2 3 4 5 6; do
+    turn_the_volume &
+    helpers+=($!)
+  done
+  for run in $(seq $runs); do
+    start_game_with_sound
+    sleep 0.2
+    end_game "run $run of $runs"
+  done
+  echo "PASSED: $runs ends while the server was busy telling of the sink"
+  ;;
+during-a-click)
+  coproc LISTEN { exec "$listener"; }
+  helpers+=("$LISTEN_PID")
+  read -r -t 20 answer <&"${LISTEN[0]}" || fail "the listener did not start"
+  [ "$answer" = ready ] || fail "the listener says '$answer'"
+  runs=5
+  for run in $(seq $runs); do
+    start_game_with_sound
+    point_at_a_group
+    echo "listen 1000" >&"${LISTEN[1]}"
+    read -r -t 10 answer <&"${LISTEN[0]}" || fail "the listener does not answer"
+    xdotool click 1
+    read -r -t 10 answer <&"${LISTEN[0]}" || fail "the listener does not answer"
+    [[ "$answer" == heard* ]] || fail "run $run: the removal was not heard"
+    end_game "run $run, while its click played"
+  done
+  echo "PASSED: $runs ends while a click was heard"
+  ;;
+server-gone)
+  start_game_with_sound
+  point_at_a_group
+  xdotool click 1
+  sleep 0.3
+  kill -KILL "$BOLVANE_TEST_SOUND_SERVER_PID"
+  server_gone() { ! pactl info >/dev/null 2>&1; }
+  poll 5 server_gone || fail "the sound server still answers"
+  sleep "$after_loss"
+  point_at_a_group
+  xdotool click 1
+  sleep 0.2
+  end_game "$after_loss s after the server went"
+  echo "PASSED: the game ended $after_loss s after its sound server, with a removal since"
+  ;;
+*)
+  fail "no such case"
+  ;;
+esac
