@@ -20,8 +20,14 @@ void TPlaySession::Deal() {
 
 void TPlaySession::NewGame() {
   Deal();
+  listener_.ScoreChanged(RunningScore);
   listener_.Dealt();
   listener_.BoardChanged();
+}
+
+void TPlaySession::AddToScore(int points) {
+  RunningScore = AddPoints(RunningScore, points);
+  listener_.ScoreChanged(RunningScore);
 }
 
 void TPlaySession::Press() {
@@ -86,7 +92,7 @@ void TPlaySession::HandleClick(TBoardPosition at) {
   const int removed = Board.CountMarked();
   if (removed > 1) {
     Board.RemoveMarked();
-    RunningScore = AddPoints(RunningScore, RemovalGain(removed));
+    AddToScore(RemovalGain(removed));
     listener_.Removed(removed, RemovalGain(removed), RunningScore);
   }
   Flags.MouseClicked = false;
@@ -102,7 +108,7 @@ void TPlaySession::HandleClick(TBoardPosition at) {
 
 void TPlaySession::EndGame(GameEnd end) {
   const int bonus = end == GameEnd::Cleared ? ClearingBonus : 0;
-  RunningScore = AddPoints(RunningScore, bonus);
+  if (bonus != 0) AddToScore(bonus);
   listener_.Ended(end, bonus, RunningScore);
   if (ScoreList.Qualifies(RunningScore)) AskForTheName();
   FreezeWithTable();

@@ -57,6 +57,7 @@ class TPlaySession {
 
  private:
   void Deal();
+  void AddToScore(int points);
   bool KeyboardStoneUnmarked(TBoardPosition at) const;
   void FollowPointer(TBoardPosition at);
   void HandleClick(TBoardPosition at);

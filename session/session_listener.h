@@ -12,7 +12,9 @@ class TSessionListener {
  public:
   virtual ~TSessionListener() = default;
 
-  // A new deal is on the board and the score is 0.
+  // The running score was written anew, to the same value too.
+  virtual void ScoreChanged(int score) = 0;
+  // A new deal is on the board.
   virtual void Dealt() = 0;
   // A press waits for the next tick, and play is not frozen.
   virtual void Pressed() = 0;

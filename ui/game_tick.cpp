@@ -16,8 +16,9 @@ std::optional<TPixel> TMainForm::PointerPosition() const {
   return TPixel{pointer->x(), pointer->y()};
 }
 
+void TMainForm::ScoreChanged(int score) { ShowRunningScore(*ScoreLabel, score); }
+
 void TMainForm::Dealt() {
-  ShowRunningScore(*ScoreLabel, session_.RunningScore);
   DrawBoard();
   narration_.Add(TBoardNarration::NewGame());
 }
@@ -30,14 +31,12 @@ void TMainForm::KeysMoved() { narration_.FocusMoved(); }
 
 void TMainForm::Removed(int stones, int points, int score) {
   clickSound_.Play();
-  ShowRunningScore(*ScoreLabel, score);
   narration_.Add(TBoardNarration::Removal(stones, points, score));
 }
 
 void TMainForm::Settled() { DrawBoard(); }
 
 void TMainForm::Ended(GameEnd end, int bonus, int score) {
-  ShowRunningScore(*ScoreLabel, score);
   narration_.Add(TBoardNarration::Ending(end, bonus, score));
 }
 

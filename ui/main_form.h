@@ -114,6 +114,7 @@ class TMainForm : public QWidget, private TSessionListener {
 
   std::optional<TPixel> PointerPosition() const;
 
+  void ScoreChanged(int score) override;
   void Dealt() override;
   void Pressed() override;
   void MarkMoved() override;

@@ -27,6 +27,7 @@ class TRecorder : public TSessionListener {
 
   TEvents Take() { return std::exchange(Events, {}); }
 
+  void ScoreChanged(int score) override { Events.push_back("score " + std::to_string(score)); }
   void Dealt() override { Events.push_back("dealt"); }
   void Pressed() override { Events.push_back("pressed"); }
   void MarkMoved() override { Events.push_back("mark"); }
@@ -110,9 +111,11 @@ TEST_F(PlaySessionTest, APressRemovesTheMarkedGroupForTheSquareOfItsSizeAtTheNex
     std::int32_t before;
     TEvents events;
   } cases[] = {
-      {{7, 3}, 0, {"removed 5 for 25, score 25", "settled", "board", "tick"}},
+      {{7, 3}, 0, {"score 25", "removed 5 for 25, score 25", "settled", "board", "tick"}},
       {{0, 0}, 0, {"settled", "board", "tick"}},  // a group of one: nothing goes
-      {{7, 3}, INT32_MAX - 5, {"removed 5 for 25, score 2147483647", "settled", "board", "tick"}},
+      {{7, 3},
+       INT32_MAX - 5,
+       {"score 2147483647", "removed 5 for 25, score 2147483647", "settled", "board", "tick"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.events.front());
@@ -143,9 +146,9 @@ TEST_F(PlaySessionTest, ClearingTheBoardAddsTheBonusAsksTheNameSavesItAndShowsTh
   recorder.Name = "Winner";
   PressOn({0, 9});
   Tick({0, 9});
-  EXPECT_EQ(recorder.Take(),
-            (TEvents{"removed 2 for 4, score 4", "settled", "cleared, bonus 1000, score 1004",
-                     "ask 1004", "saved", "table", "board", "tick"}));
+  EXPECT_EQ(recorder.Take(), (TEvents{"score 4", "removed 2 for 4, score 4", "settled",
+                                      "score 1004", "cleared, bonus 1000, score 1004", "ask 1004",
+                                      "saved", "table", "board", "tick"}));
   EXPECT_TRUE(session.Flags.ShowingScores);
   EXPECT_EQ(SavedTable(), session.ScoreList) << "on disk right after the entry";
   EXPECT_EQ(session.ScoreList.Cells[9], (TScoreCell{"Winner", 1004}));
@@ -176,8 +179,8 @@ TEST_F(PlaySessionTest, AnEntryThatCannotBeSavedIsToldAndKeptWhilePlayGoesOn) {
   recorder.Take();
   blocked.Tick(TileCentre({1, 9}));
   const TEvents events = recorder.Take();
-  ASSERT_GE(events.size(), 5u);
-  EXPECT_EQ(TEvents(events.begin() + 3, events.begin() + 5), (TEvents{"ask 1004", "not saved"}));
+  ASSERT_GE(events.size(), 7u);
+  EXPECT_EQ(TEvents(events.begin() + 5, events.begin() + 7), (TEvents{"ask 1004", "not saved"}));
   EXPECT_EQ(blocked.ScoreList.Cells[0], (TScoreCell{"player", 1004}));
   EXPECT_TRUE(blocked.Flags.ShowingScores);
 }
@@ -217,7 +220,7 @@ TEST_F(PlaySessionTest, TheTableAskedForEndsTheGameOnceAndANewGameUnfreezesIt) {
   session.ShowScores();
   EXPECT_EQ(recorder.Take(), (TEvents{"abandoned 37", "table", "board", "table", "board"}));
   session.NewGame();
-  EXPECT_EQ(recorder.Take(), (TEvents{"dealt", "board"}));
+  EXPECT_EQ(recorder.Take(), (TEvents{"score 0", "dealt", "board"}));
   EXPECT_FALSE(session.Flags.ShowingScores);
   EXPECT_EQ(session.RunningScore, 0);
 }
