@@ -159,15 +159,22 @@ TEST_F(PlaySessionTest, ClearingTheBoardAddsTheBonusAsksTheNameSavesItAndShowsTh
   EXPECT_TRUE(session.Flags.MouseClicked);
 }
 
-TEST_F(PlaySessionTest, AScoreEqualToTheTenthEntryAsksNoName) {
+TEST_F(PlaySessionTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {
   const std::int32_t tenth = session.ScoreList.Cells[9].Score;
-  session.Board = BoardFrom({"AB"});
-  session.RunningScore = tenth;
-  PressOn({0, 9});
-  Tick({0, 9});
-  EXPECT_EQ(recorder.Take(), (TEvents{"settled", "stuck, bonus 0, score " + std::to_string(tenth),
-                                      "table", "board", "tick"}));
-  EXPECT_FALSE(std::filesystem::exists(file)) << "nothing entered, nothing saved";
+  for (const std::int32_t score : {tenth, tenth + 1}) {
+    SCOPED_TRACE(score);
+    session.NewGame();
+    session.Board = BoardFrom({"AB"});  // stuck at the first press
+    session.RunningScore = score;
+    PressOn({0, 9});
+    Tick({0, 9});
+    const std::string end = "stuck, bonus 0, score " + std::to_string(score);
+    EXPECT_EQ(recorder.Take(), score > tenth
+                                   ? (TEvents{"settled", end, "ask " + std::to_string(score),
+                                              "saved", "table", "board", "tick"})
+                                   : (TEvents{"settled", end, "table", "board", "tick"}));
+    EXPECT_EQ(std::filesystem::exists(file), score > tenth) << "saved only with an entry";
+  }
 }
 
 TEST_F(PlaySessionTest, AnEntryThatCannotBeSavedIsToldAndKeptWhilePlayGoesOn) {
