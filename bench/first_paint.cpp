@@ -9,7 +9,7 @@
 // of the root window. STARTED_NS is when the program was launched, on the clock of `date +%s%N`.
 // Prints the window's id and the milliseconds from the launch to the paint, taken half way between
 // the last look that did not see it and the first that did. Exits 1 at the timeout.
-#include "game/board.h"
+#include "game/board_geometry.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,9 +22,6 @@
 #include <string_view>
 
 namespace {
-
-// drawing's TileSize, whose header would bring Qt into a tool that must start at once.
-constexpr int TileSize = 40;
 
 std::int64_t NowNs() {
   timespec now{};
@@ -69,12 +66,12 @@ Window FindWindow(Display* display, Window parent, std::string_view title) {
 // The colour at each position's centre, one line of pixels a row, so that the looks cost the X
 // server, which also draws for the program measured, next to nothing.
 bool RowShowsPaint(Display* display, Window window, int row, bool floor) {
-  XImage* line = XGetImage(display, window, 0, row * TileSize + TileSize / 2, BoardWidth * TileSize,
-                           1, AllPlanes, ZPixmap);
+  XImage* line = XGetImage(display, window, 0, TileCentre({0, row}).Y, BoardWidth * TileSize, 1,
+                           AllPlanes, ZPixmap);
   if (!line) return false;
   bool painted = true;
   for (int col = 0; col < BoardWidth && painted; ++col) {
-    const unsigned long rgb = XGetPixel(line, col * TileSize + TileSize / 2, 0) & 0xffffff;
+    const unsigned long rgb = XGetPixel(line, TileCentre({col, 0}).X, 0) & 0xffffff;
     painted = floor ? rgb == 0x006000 : rgb != 0 && rgb != 0xffffff;
   }
   XDestroyImage(line);

@@ -53,16 +53,16 @@ class TShownWindow {
 
   // Rests the pointer on the 20-stone group, marked and animating.
   void RestOnGroup() {
-    form_->Flags = TGameFlags{};
-    form_->Board = TwentyStoneGroupBoard();
+    form_->Session().Flags = TGameFlags{};
+    form_->Session().Board = TwentyStoneGroupBoard();
     form_->ScreenPB->repaint();
-    QCursor::setPos(form_->ScreenPB->mapToGlobal(
-        QPoint(GroupCol * TileSize + TileSize / 2, GroupRow * TileSize + TileSize / 2)));
+    const TPixel centre = TileCentre({GroupCol, GroupRow});
+    QCursor::setPos(form_->ScreenPB->mapToGlobal(QPoint(centre.X, centre.Y)));
     Tick();
   }
 
   void ShowTable() {
-    form_->Flags.ShowingScores = true;
+    form_->Session().Flags.ShowingScores = true;
     Tick();
   }
 
@@ -72,7 +72,7 @@ class TShownWindow {
     QCoreApplication::processEvents();
   }
 
-  int Marked() const { return form_->Board.CountMarked(); }
+  int Marked() const { return form_->Session().Board.CountMarked(); }
   int Paints() const { return paints_.Paints; }
 
  private:

@@ -15,8 +15,8 @@
 // presenting: the view shows BackBuffer() as it is.
 class TBoardPicture {
  public:
-  static constexpr int Width = BoardWidth * TileSize + 1;
-  static constexpr int Height = BoardHeight * TileSize + 1;
+  static constexpr int Width = BoardPixelWidth;
+  static constexpr int Height = BoardPixelHeight;
 
   // The tile sheet must be at least TileSheetMinWidth x TileSheetMinHeight; throws
   // std::invalid_argument otherwise. The picture starts black. Until it is given a way to present,

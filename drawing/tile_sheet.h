@@ -5,9 +5,9 @@
 #include <QString>
 #include <filesystem>
 
+#include "game/board_geometry.h"
 #include "game/cell.h"
 
-inline constexpr int TileSize = 40;
 inline constexpr const char* TileSheetFileName = "stone.bll";
 inline constexpr int TileSheetMinWidth = FrameCount * TileSize;
 inline constexpr int TileSheetMinHeight = SheetColors * TileSize;

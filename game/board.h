@@ -3,11 +3,16 @@
 
 #include <array>
 
+#include "game/board_position.h"
 #include "game/cell.h"
 
 inline constexpr int BoardWidth = 15;
 inline constexpr int BoardHeight = 10;
 inline constexpr int NumColors = 3;
+
+constexpr bool OnBoard(TBoardPosition at) {
+  return 0 <= at.Col && at.Col < BoardWidth && 0 <= at.Row && at.Row < BoardHeight;
+}
 
 enum class GameEnd { MovesLeft = 0, Stuck = 1, Cleared = 100 };
 
@@ -23,6 +28,10 @@ class TBoard {
   void ClearMarks();
   int CountMarked() const;
   void RemoveMarked();
+  // The stones joined to `at`, marked by the rule of MarkGroup on a copy; none where `at` is
+  // empty.
+  TBoard GroupAt(TBoardPosition at) const;
+  int GroupSize(TBoardPosition at) const { return GroupAt(at).CountMarked(); }
 
   void Settle();
   GameEnd CheckGameEnd();

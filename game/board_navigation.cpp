@@ -46,18 +46,10 @@ std::optional<TBoardPosition> LowestRankedStone(const TBoard& board, RankOf rank
   return best;
 }
 
-// The stones joined to `at`, marked by the game's own rule; none where `at` is empty.
-TBoard GroupAt(const TBoard& board, TBoardPosition at) {
-  TBoard group = board;
-  group.ClearMarks();
-  if (board[at.Col][at.Row].HasStone()) group.MarkGroup(at.Col, at.Row);
-  return group;
-}
-
 }  // namespace
 
 TBoardPosition NextGroupToward(const TBoard& board, TBoardPosition from, TDirection direction) {
-  const TBoard group = GroupAt(board, from);
+  const TBoard group = board.GroupAt(from);
   const auto toward = [&](TBoardPosition stone) -> std::optional<TRank> {
     const TOffset offset = OffsetToward(direction, from, stone);
     if (offset.Along <= 0 || group[stone.Col][stone.Row].Selected) return std::nullopt;

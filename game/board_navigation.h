@@ -5,13 +5,6 @@
 
 #include "game/board.h"
 
-struct TBoardPosition {
-  int Col = 0;
-  int Row = 0;
-
-  bool operator==(const TBoardPosition&) const = default;
-};
-
 enum class TDirection { Left, Right, Up, Down };
 
 // The stone nearest to `from` that lies that way outside `from`'s own group (a group of one

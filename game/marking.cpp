@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board.h"
 
-namespace {
-
-bool OnBoard(int col, int row) {
-  return 0 <= col && col < BoardWidth && 0 <= row && row < BoardHeight;
-}
-
-}  // namespace
-
 void TBoard::MarkGroup(int col, int row) {
   TCell& cell = columns_[col][row];
   cell.Selected = true;
@@ -18,7 +10,7 @@ void TBoard::MarkGroup(int col, int row) {
       if (i != 0 && j != 0) continue;
       const int nextCol = col - i;
       const int nextRow = row - j;
-      if (!OnBoard(nextCol, nextRow)) continue;
+      if (!OnBoard({nextCol, nextRow})) continue;
       const TCell& next = columns_[nextCol][nextRow];
       if (!next.Selected && next.Color == cell.Color) MarkGroup(nextCol, nextRow);
     }
@@ -47,4 +39,11 @@ void TBoard::RemoveMarked() {
       cell.Selected = false;
     }
   }
+}
+
+TBoard TBoard::GroupAt(TBoardPosition at) const {
+  TBoard group = *this;
+  group.ClearMarks();
+  if (columns_[at.Col][at.Row].HasStone()) group.MarkGroup(at.Col, at.Row);
+  return group;
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "game/scoring.h"
 #include "ui/fonts.h"
 #include "ui/screen_centre.h"
 
@@ -48,10 +49,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   image->setPixmap(AboutIcon().pixmap(QSize(32, 32)));
 
   AddLabel(this, {88, 21}, 16, true, "Bolvane");
-  AddLabel(this, {168, 42}, 12, true, "1.0판");
+  AddLabel(this, {168, 42}, 12, true, QString("%1판").arg(BOLVANE_VERSION));
   AddLabel(this, {20, 69}, 13, false, "이웃한 같은 색 돌을 없애는 놀이");
   AddLabel(this, {20, 85}, 13, false, "큰 무리일수록 점수가 커집니다");
-  AddLabel(this, {20, 101}, 13, false, "판을 다 비우면 1000점 더!");
+  AddLabel(this, {20, 101}, 13, false, QString("판을 다 비우면 %1점 더!").arg(ClearingBonus));
   AddLabel(this, {107, 126}, 13, false, "Orimdal 만듦");
 
   auto* okButton = new QPushButton("닫기(&C)", this);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_board.h"
 
-#include "drawing/tile_sheet.h"
 #include "ui/board_narration.h"
 
 namespace {
@@ -34,8 +33,8 @@ class TAccessibleCell : public QAccessibleInterface, public QAccessibleTableCell
   }
 
   QRect rect() const override {
-    const QRect area = board_.rect();
-    return {area.x() + at_.Col * TileSize, area.y() + at_.Row * TileSize, TileSize, TileSize};
+    const TPixel corner = TileCorner(at_);
+    return QRect(corner.X, corner.Y, TileSize, TileSize).translated(board_.rect().topLeft());
   }
 
   QAccessible::State state() const override {
@@ -74,16 +73,14 @@ QString TAccessibleBoard::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-int TAccessibleBoard::childCount() const { return BoardWidth * BoardHeight; }
+int TAccessibleBoard::childCount() const { return CellCount; }
 
-// Row by row, as a table's cells are counted.
 QAccessibleInterface* TAccessibleBoard::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
   QAccessible::Id& id = cells_[index];
   if (!id) {
     auto* self = const_cast<TAccessibleBoard*>(this);
-    id = QAccessible::registerAccessibleInterface(
-        new TAccessibleCell(*self, {index % BoardWidth, index / BoardWidth}));
+    id = QAccessible::registerAccessibleInterface(new TAccessibleCell(*self, CellAtIndex(index)));
   }
   return QAccessible::accessibleInterface(id);
 }
@@ -92,13 +89,13 @@ int TAccessibleBoard::indexOfChild(const QAccessibleInterface* child) const {
   const QAccessibleTableCellInterface* cell =
       child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
   if (!cell || child->parent() != this) return -1;
-  return cell->rowIndex() * BoardWidth + cell->columnIndex();
+  return CellIndex({cell->columnIndex(), cell->rowIndex()});
 }
 
 QAccessibleInterface* TAccessibleBoard::childAt(int x, int y) const {
-  const QPoint at = QPoint(x, y) - rect().topLeft();
-  if (at.x() < 0 || at.y() < 0) return nullptr;
-  return cellAt(at.y() / TileSize, at.x() / TileSize);
+  const QPoint pixel = QPoint(x, y) - rect().topLeft();
+  const std::optional<TBoardPosition> at = TileAt({pixel.x(), pixel.y()});
+  return at ? cellAt(at->Row, at->Col) : nullptr;
 }
 
 QAccessibleInterface* TAccessibleBoard::focusChild() const {
@@ -113,6 +110,6 @@ void* TAccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QAccessibleInterface* TAccessibleBoard::cellAt(int row, int column) const {
-  if (row < 0 || row >= BoardHeight || column < 0 || column >= BoardWidth) return nullptr;
-  return child(row * BoardWidth + column);
+  if (!OnBoard({column, row})) return nullptr;
+  return child(CellIndex({column, row}));
 }

@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <array>
 
-#include "game/board.h"
+#include "game/board_geometry.h"
 
 class TBoardNarration;
 
@@ -49,5 +49,5 @@ class TAccessibleBoard : public QAccessibleWidget, public QAccessibleTableInterf
  private:
   const TBoardNarration& narration_;
   // Made on first use; the cache of accessible objects owns them once they are registered.
-  mutable std::array<QAccessible::Id, BoardWidth * BoardHeight> cells_{};
+  mutable std::array<QAccessible::Id, CellCount> cells_{};
 };

@@ -8,23 +8,14 @@
 #include <utility>
 
 #include "drawing/shown_name.h"
-#include "game/scoring.h"
+#include "game/board_geometry.h"
 #include "scores/table/score_list.h"
-#include "ui/keyboard_position.h"
+#include "session/keyboard_position.h"
 
 namespace {
 
 // Enough for a reader that lags far behind; older ones go.
 constexpr std::size_t KeptNotifications = 10;
-
-int CellIndex(TBoardPosition at) { return at.Row * BoardWidth + at.Col; }
-
-int GroupSize(const TBoard& board, TBoardPosition at) {
-  TBoard group = board;
-  group.ClearMarks();
-  group.MarkGroup(at.Col, at.Row);
-  return group.CountMarked();
-}
 
 }  // namespace
 
@@ -53,7 +44,7 @@ QString TBoardNarration::LookName(int color) {
 QString TBoardNarration::CellName(TBoardPosition at) const {
   const QString look = LookName(board_[at.Col][at.Row].Color);
   if (frozen_ || !board_[at.Col][at.Row].HasStone()) return look;
-  return QString("%1, 이어진 돌 %2개").arg(look).arg(GroupSize(board_, at));
+  return QString("%1, 이어진 돌 %2개").arg(look).arg(board_.GroupSize(at));
 }
 
 QString TBoardNarration::CellDescription(TBoardPosition at) {
@@ -155,9 +146,9 @@ QString TBoardNarration::Removal(int stones, int points, int score) {
   return QString("돌 %1개를 없애 %2점. 점수 %3.").arg(stones).arg(points).arg(score);
 }
 
-QString TBoardNarration::Ending(GameEnd end, int score) {
+QString TBoardNarration::Ending(GameEnd end, int bonus, int score) {
   const QString how = end == GameEnd::Cleared
-                          ? QString("판을 다 비웠습니다. 보너스 %1점.").arg(ClearingBonus)
+                          ? QString("판을 다 비웠습니다. 보너스 %1점.").arg(bonus)
                           : QString("더 없앨 무리가 없습니다.");
   return QString("%1 게임 끝, 점수 %2.").arg(how).arg(score);
 }

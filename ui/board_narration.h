@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/board.h"
+#include "game/board_geometry.h"
 #include "game/board_navigation.h"
 
 class QWidget;
@@ -57,7 +58,7 @@ class TBoardNarration : public QObject {
   void MarkMoved();
 
   static QString Removal(int stones, int points, int score);
-  static QString Ending(GameEnd end, int score);
+  static QString Ending(GameEnd end, int bonus, int score);
   static QString Abandoned(int score);
   static QString NewGame();
   static QString ScoreTable(const TScoreList& scores);
@@ -87,5 +88,5 @@ class TBoardNarration : public QObject {
   // The cell whose focus was told last, while the board has the focus.
   std::optional<TBoardPosition> toldFocus_;
   // The cells' names as last told, so only a change is sent.
-  std::array<QString, BoardWidth * BoardHeight> names_;
+  std::array<QString, CellCount> names_;
 };

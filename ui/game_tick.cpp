@@ -1,93 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/tile_sheet.h"
-#include "game/scoring.h"
+// The tick, forwarded to the session, and what the session tells: drawn, sounded and narrated.
 #include "ui/main_form.h"
 #include "ui/name_prompt.h"
+#include "ui/running_score.h"
 #include "ui/screen_pb.h"
 
 void TMainForm::TickGame() {
   clickSound_.Open();  // at the first tick, long after the first paint, before any removal
-  if (Flags.ShowingScores) {
-    DrawScores();
-    return;
-  }
-  const auto pointer = PointerPosition();
-  if (!pointer || !ScreenPB->rect().contains(*pointer)) return;
-
-  // One pixel off the drawn tiles, truncating toward zero: x = 0 still gives column 0.
-  const int col = (pointer->x() - 1) / TileSize;
-  const int row = (pointer->y() - 1) / TileSize;
-
-  const bool moved =
-      col != Flags.LastCol || row != Flags.LastRow || KeyboardStoneUnmarked(col, row);
-  // A key press removes the group the keys just moved to, however soon it follows the move;
-  // one left from the last game finds nothing marked, as a click does.
-  if (moved && (!Flags.MouseClicked || (keyboard_.InUse() && !Flags.ClickBeforeDeal))) {
-    Board.ClearMarks();
-    Board.MarkGroup(col, row);
-    FocusFollowsMouse(col, row);
-  }
-  if (Flags.MouseClicked) HandleClick(col, row);
-  Flags.LastCol = col;
-  Flags.LastRow = row;
-  AnimateSelection();
+  session_.Tick(PointerPosition());
 }
 
-std::optional<QPoint> TMainForm::PointerPosition() const {
-  if (keyboard_.InUse()) return keyboard_.PointerPoint();
-  return ScreenPB->PointerPosition();
+std::optional<TPixel> TMainForm::PointerPosition() const {
+  const std::optional<QPoint> pointer = ScreenPB->PointerPosition();
+  if (!pointer) return std::nullopt;
+  return TPixel{pointer->x(), pointer->y()};
 }
 
-// The mark and the focused cell are one, whoever moves them.
-void TMainForm::FocusFollowsMouse(int col, int row) {
-  keyboard_.FollowMouse({col, row});
-  narration_.MarkMoved();
-}
+void TMainForm::ScoreChanged(int score) { ShowRunningScore(*ScoreLabel, score); }
 
-// The marked group is the keyboard's only cursor, so after a new deal the stone where the
-// keyboard rests is marked without a move.
-bool TMainForm::KeyboardStoneUnmarked(int col, int row) const {
-  return keyboard_.InUse() && Board[col][row].HasStone() && !Board[col][row].Selected;
-}
-
-void TMainForm::HandleClick(int col, int row) {
-  const int removed = Board.CountMarked();
-  if (removed > 1) {
-    Board.RemoveMarked();
-    clickSound_.Play();
-    RunningScore().Add(RemovalGain(removed));
-    narration_.Add(TBoardNarration::Removal(removed, RemovalGain(removed), RunningScore().Value()));
-  }
-  Flags.MouseClicked = false;
-  Board.Settle();
-  keyboard_.KeepOnAStone();
+void TMainForm::Dealt() {
   DrawBoard();
-  const GameEnd end = Board.CheckGameEnd();
-  if (end != GameEnd::MovesLeft) EndGame(end);
-  Board.MarkGroup(col, row);
-  keyboard_.FollowMouse({col, row});
-  narration_.BoardChanged();
+  narration_.Add(TBoardNarration::NewGame());
 }
 
-void TMainForm::EndGame(GameEnd end) {
-  if (end == GameEnd::Cleared) RunningScore().Add(ClearingBonus);
-  narration_.Add(TBoardNarration::Ending(end, RunningScore().Value()));
-  if (ScoreList.Qualifies(RunningScore().Value())) EnterScore();
-  DrawScores();
-  Flags.ShowingScores = true;
-  narration_.Add(TBoardNarration::ScoreTable(ScoreList));
+void TMainForm::Pressed() { DrawBoard(); }
+
+void TMainForm::MarkMoved() { narration_.MarkMoved(); }
+
+void TMainForm::KeysMoved() { narration_.FocusMoved(); }
+
+void TMainForm::Removed(int stones, int points, int score) {
+  clickSound_.Play();
+  narration_.Add(TBoardNarration::Removal(stones, points, score));
 }
 
-void TMainForm::EnterScore() {
+void TMainForm::Settled() { DrawBoard(); }
+
+void TMainForm::Ended(GameEnd end, int bonus, int score) {
+  narration_.Add(TBoardNarration::Ending(end, bonus, score));
+}
+
+void TMainForm::Abandoned(int score) { narration_.Add(TBoardNarration::Abandoned(score)); }
+
+std::string TMainForm::AskName(int) {
   // Told by the prompt as it takes the focus, with the score it asks the name for.
   const QString news = narration_.TakePending();
-  {
-    const TTimerControl::TDialog prompt(*timerControl_);
-    const QString name = TNamePrompt::Ask(this, news);
-    scoreStore_.Add(ScoreList, name.toStdString(), RunningScore().Value());
-  }
-  // On disk at once, whatever ends the session later; a failure is told, and play goes on
-  // until the save at shut-down tries again.
-  const auto save = Handled(&TMainForm::SaveScores);
-  save();
+  const TTimerControl::TDialog prompt(*timerControl_);
+  return TNamePrompt::Ask(this, news).toStdString();
 }
+
+void TMainForm::EntryNotSaved(const std::string& message) {
+  ShowError(QString::fromStdString(message));
+}
+
+void TMainForm::TableShown() {
+  DrawScores();
+  narration_.Add(TBoardNarration::ScoreTable(session_.ScoreList));
+}
+
+void TMainForm::TableStillShown() { DrawScores(); }
+
+void TMainForm::BoardChanged() { narration_.BoardChanged(); }
+
+void TMainForm::Ticked() { AnimateSelection(); }

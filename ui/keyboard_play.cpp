@@ -7,14 +7,10 @@
 void TMainForm::CreateKeyboardPlay() {
   connect(ScreenPB, &TScreenPB::ArrowKey, this, &TMainForm::ScreenPBArrowKey);
   connect(ScreenPB, &TScreenPB::PressKey, this, Handled(&TMainForm::ScreenPBMouseDown));
-  connect(ScreenPB, &TScreenPB::MouseMoved, this, [this] { keyboard_.GiveBackToMouse(); });
+  connect(ScreenPB, &TScreenPB::MouseMoved, this, [this] { session_.GiveKeysBackToMouse(); });
 
   GiveButtonsKeys();
   ScreenPB->setFocus();
 }
 
-void TMainForm::ScreenPBArrowKey(TDirection direction) {
-  const TBoardPosition before = keyboard_.Position();
-  keyboard_.Move(direction, {Flags.LastCol, Flags.LastRow});
-  if (keyboard_.Position() != before) narration_.FocusMoved();
-}
+void TMainForm::ScreenPBArrowKey(TDirection direction) { session_.MoveKeys(direction); }

@@ -20,6 +20,7 @@
 #include "ui/name_prompt.h"
 #include "ui/qt_edge.h"
 #include "ui/quit_question.h"
+#include "ui/running_score.h"
 #include "ui/screen_centre.h"
 #include "ui/screen_pb.h"
 
@@ -48,10 +49,9 @@ void ReportNote(const std::optional<std::string>& note) {
 TMainForm::TMainForm(const TGameFolders& folders, TRandom random)
     : AppDir(folders.AppDir),
       scoreLocation_(FindScoreLocation(folders.AppDir, folders.DataDir)),
-      scoreStore_(scoreLocation_),
       picture_(LoadTileSheet(folders.DataDir / TileSheetFileName)),
-      random_(random),
-      clickSound_(folders.DataDir / ClickSoundFileName) {
+      clickSound_(folders.DataDir / ClickSoundFileName),
+      session_(scoreLocation_, random, *this) {
   InstallAccessibleParts();
   setWindowTitle("Bolvane - 97년 12월. Orimdal!");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -67,7 +67,6 @@ TMainForm::TMainForm(const TGameFolders& folders, TRandom random)
   NameForScreenReaders();
   CentreOnScreen(*this);
 
-  NewGame();
   narration_.Start();
   AnimateSelection();
   LoadScores();
@@ -92,7 +91,8 @@ void TMainForm::CreatePanel() {
   Panel1->setAutoFillBackground(true);
   Panel1->setPalette(DesktopColours());
 
-  ScoreLabel = new QLabel("0", Panel1);
+  ScoreLabel = new QLabel(Panel1);
+  ShowRunningScore(*ScoreLabel, session_.RunningScore);
   ScoreLabel->setGeometry(237, 5, 126, 21);
   ScoreLabel->setAlignment(Qt::AlignCenter);
   ScoreLabel->setFont(GulimFont(21, true));
@@ -184,7 +184,7 @@ void TMainForm::CloseWithoutQuestion() {
 
 void TMainForm::DisplayLost() {
   if (const auto* prompt = findChild<TNamePrompt*>())
-    scoreStore_.Add(ScoreList, prompt->Name().toStdString(), RunningScore().Value());
+    session_.EnterScore(prompt->Name().toStdString());
   const QString file = QString::fromStdString(scoreLocation_.SaveTo.string());
   try {
     SaveScores();
@@ -211,20 +211,9 @@ void TMainForm::FormDestroy() {
   }
 }
 
-void TMainForm::StartBtnClick() {
-  NewGame();
-  DrawBoard();
-  narration_.Add(TBoardNarration::NewGame());
-  narration_.BoardChanged();
-}
+void TMainForm::StartBtnClick() { session_.NewGame(); }
 
-void TMainForm::ScoreBtnClick() {
-  if (!Flags.ShowingScores) narration_.Add(TBoardNarration::Abandoned(RunningScore().Value()));
-  Flags.ShowingScores = true;
-  DrawScores();
-  narration_.Add(TBoardNarration::ScoreTable(ScoreList));
-  narration_.BoardChanged();
-}
+void TMainForm::ScoreBtnClick() { session_.ShowScores(); }
 
 void TMainForm::AboutBtnClick() {
   const TTimerControl::TDialog dialog(*timerControl_);
@@ -232,25 +221,16 @@ void TMainForm::AboutBtnClick() {
   box.exec();
 }
 
-void TMainForm::ScreenPBMouseDown() {
-  Flags.MouseClicked = true;
-  Flags.ClickBeforeDeal = false;  // until a new deal comes before the tick
-  if (!Flags.ShowingScores) DrawBoard();
-}
+void TMainForm::ScreenPBMouseDown() { session_.Press(); }
 
-void TMainForm::NewGame() {
-  DealBoard(Board, random_);
-  RunningScore().Reset();
-  Flags.ShowingScores = false;
-  Flags.ClickBeforeDeal = Flags.MouseClicked;
-}
+void TMainForm::DrawBoard() { picture_.DrawBoard(session_.Board); }
 
-void TMainForm::DrawBoard() { picture_.DrawBoard(Board); }
+void TMainForm::AnimateSelection() { picture_.AnimateSelection(session_.Board); }
 
-void TMainForm::AnimateSelection() { picture_.AnimateSelection(Board); }
+void TMainForm::DrawScores() { picture_.DrawScores(session_.ScoreList); }
 
-void TMainForm::DrawScores() { picture_.DrawScores(ScoreList); }
+void TMainForm::LoadScores() { ReportNote(session_.LoadScores()); }
 
-void TMainForm::LoadScores() { ReportNote(scoreStore_.Load(ScoreList)); }
+void TMainForm::SaveScores() { ReportNote(session_.SaveScores()); }
 
-void TMainForm::SaveScores() { ReportNote(scoreStore_.Save(ScoreList)); }
+void TMainForm::EntrySaved(const std::optional<std::string>& note) { ReportNote(note); }

@@ -8,15 +8,13 @@
 #include <optional>
 
 #include "drawing/board_picture.h"
-#include "game/board.h"
 #include "game/deal.h"
-#include "scores/table/score_list.h"
-#include "scores/table/score_store.h"
+#include "scores/table/score_location.h"
+#include "session/play_session.h"
+#include "session/session_listener.h"
 #include "ui/board_narration.h"
 #include "ui/click_sound.h"
-#include "ui/keyboard_position.h"
 #include "ui/program_folder.h"
-#include "ui/running_score.h"
 #include "ui/timer_control.h"
 
 class QFrame;
@@ -25,18 +23,12 @@ class QTimer;
 class QToolButton;
 class TScreenPB;
 
-struct TGameFlags {
-  bool ShowingScores = false;    // the table is shown and play is frozen
-  bool MouseClicked = false;     // a press waits for the next tick
-  bool ClickBeforeDeal = false;  // the waiting press was made before the last new deal
-  int LastCol = 0;               // board position under the pointer at the last tick
-  int LastRow = 0;
-};
-
+// The window of a play session: it hands the session the pointer, the presses, the keys and the
+// typed name, and draws, sounds and narrates what the session tells.
 // Members by file: main_form.cpp (creation, window events, buttons' handlers, scores),
-// panel_buttons.cpp (the buttons), game_tick.cpp (the tick and the pointer it follows),
+// panel_buttons.cpp (the buttons), game_tick.cpp (the tick and what the session tells of it),
 // keyboard_play.cpp (keys on the board), accessible_names.cpp (what screen readers find).
-class TMainForm : public QWidget {
+class TMainForm : public QWidget, private TSessionListener {
   Q_OBJECT
 
  public:
@@ -59,9 +51,8 @@ class TMainForm : public QWidget {
   // is told where it is.
   void DisplayLost();
 
-  TBoard Board;
-  TScoreList ScoreList;
-  TGameFlags Flags;
+  TPlaySession& Session() { return session_; }
+  const TPlaySession& Session() const { return session_; }
 
   TScreenPB* ScreenPB = nullptr;
   QTimer* Timer = nullptr;
@@ -115,29 +106,37 @@ class TMainForm : public QWidget {
   void ScreenPBArrowKey(TDirection direction);
   bool ConfirmQuit();
 
-  void NewGame();
   void DrawBoard();
   void AnimateSelection();
   void DrawScores();
   void LoadScores();
   void SaveScores();
 
-  TRunningScore RunningScore() const { return TRunningScore(*ScoreLabel); }
-  std::optional<QPoint> PointerPosition() const;
-  void FocusFollowsMouse(int col, int row);
-  bool KeyboardStoneUnmarked(int col, int row) const;
-  void HandleClick(int col, int row);
-  void EndGame(GameEnd end);
-  void EnterScore();
+  std::optional<TPixel> PointerPosition() const;
+
+  void ScoreChanged(int score) override;
+  void Dealt() override;
+  void Pressed() override;
+  void MarkMoved() override;
+  void KeysMoved() override;
+  void Removed(int stones, int points, int score) override;
+  void Settled() override;
+  void Ended(GameEnd end, int bonus, int score) override;
+  void Abandoned(int score) override;
+  std::string AskName(int score) override;
+  void EntrySaved(const std::optional<std::string>& note) override;
+  void EntryNotSaved(const std::string& message) override;
+  void TableShown() override;
+  void TableStillShown() override;
+  void BoardChanged() override;
+  void Ticked() override;
 
   std::filesystem::path AppDir;
   TScoreLocation scoreLocation_;
-  TScoreStore scoreStore_;
   bool closingWithoutQuestion_ = false;
   std::optional<TTimerControl> timerControl_;
   TBoardPicture picture_;
-  TRandom random_;
   TClickSound clickSound_;
-  TKeyboardPosition keyboard_{Board};
-  TBoardNarration narration_{Board, keyboard_, Flags.ShowingScores};
+  TPlaySession session_;
+  TBoardNarration narration_{session_.Board, session_.Keyboard(), session_.Flags.ShowingScores};
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's buttons, described once and made from that description.
+#include <QFrame>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QToolButton>

@@ -2,6 +2,7 @@
 #include "ui/usage_text.h"
 
 #include "drawing/tile_sheet.h"
+#include "game/scoring.h"
 #include "scores/table/score_file.h"
 #include "scores/table/score_location.h"
 #include "ui/click_sound.h"
@@ -45,7 +46,9 @@ QString UsageText(const TGameFolders& folders) {
          "\n"
          "Bolvane, a puzzle game for one player. The group of same-coloured stones under the\n"
          "pointer is marked; removing a group of two or more scores the square of its size,\n"
-         "the stones above fall and empty columns close up. Emptying the board earns 1000\n"
+         "the stones above fall and empty columns close up. Emptying the board earns " +
+         QString::number(ClearingBonus) +
+         "\n"
          "extra points; the ten best results are kept in a high-score table.\n"
          "\n"
          "Options:\n"

@@ -7,13 +7,6 @@
 
 namespace {
 
-// The stones joined to `at`, by the game's own marking.
-int GroupSize(TBoard board, TBoardPosition at) {
-  board.ClearMarks();
-  board.MarkGroup(at.Col, at.Row);
-  return board.CountMarked();
-}
-
 using TPath = std::vector<TDirection>;
 
 // The shortest key sequence to every position the arrows reach from `from`.
@@ -38,19 +31,18 @@ std::map<std::pair<int, int>, TPath> Reachable(const TBoard& board, TBoardPositi
   return paths;
 }
 
-TBoard AfterRemoving(TBoard board, TBoardPosition at) {
-  board.ClearMarks();
-  board.MarkGroup(at.Col, at.Row);
-  board.RemoveMarked();
-  board.Settle();
-  return board;
+TBoard AfterRemoving(const TBoard& board, TBoardPosition at) {
+  TBoard after = board.GroupAt(at);
+  after.RemoveMarked();
+  after.Settle();
+  return after;
 }
 
 void TellWhatFollows(const TBoard& board, TKeyPlan& plan) {
   TBoard after = AfterRemoving(board, plan.To);
   plan.EndsGame = after.CheckGameEnd() != GameEnd::MovesLeft;
   const TBoardPosition keys = NearestStone(after, plan.To).value_or(plan.To);
-  plan.GroupAtKeysAfter = after[keys.Col][keys.Row].HasStone() && GroupSize(after, keys) > 1;
+  plan.GroupAtKeysAfter = after.GroupSize(keys) > 1;
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ std::optional<TKeyPlan> PlanMove(const TBoard& board, TBoardPosition from) {
   for (const auto& [at, path] : Reachable(board, from)) {
     const TBoardPosition to{at.first, at.second};
     if (!board[to.Col][to.Row].HasStone()) continue;
-    const int size = GroupSize(board, to);
+    const int size = board.GroupSize(to);
     if (size < 2) continue;
     if (best &&
         (size < best->GroupSize || (size == best->GroupSize && path.size() >= best->Keys.size())))

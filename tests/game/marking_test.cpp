@@ -120,3 +120,19 @@ TEST(RemoveMarked, EmptiesOnlyMarkedStonesAndKeepsFrames) {
   EXPECT_EQ(FramesOf(board), frames);
   EXPECT_EQ(CountSelected(board), 0);
 }
+
+TEST(GroupAt, MarksOnlyTheGroupOnACopyAndNothingOnAnEmptyPosition) {
+  TBoard board = BoardFrom(Spiral);
+  board.MarkGroup(4, BoardHeight - 4);  // the 'B' column: a mark the copy must not keep
+  const TBoard group = board.GroupAt({0, BoardHeight - 4});
+  EXPECT_EQ(MarksOf(group), MarksOf([] {
+              TBoard only = BoardFrom(Spiral);
+              only.MarkGroup(0, BoardHeight - 4);
+              return only;
+            }()));
+  EXPECT_EQ(board.CountMarked(), 3) << "the board itself is left as it was";
+  EXPECT_EQ(board.GroupSize({0, BoardHeight - 4}), 9);
+  EXPECT_EQ(board.GroupSize({1, BoardHeight - 1}), 1);
+  EXPECT_EQ(CountSelected(board.GroupAt({0, 0})), 0);
+  EXPECT_EQ(board.GroupSize({0, 0}), 0);
+}

@@ -21,17 +21,19 @@ void ExpectStartsAndDrawsTheSheet(const TAppFolder& folder, const QImage& sheet)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QApplication::processEvents();
   form.Timer->stop();
-  EXPECT_EQ(form.ScoreList.Cells[0].Score, 77) << "the score file is read after a good start";
+  EXPECT_EQ(form.Session().ScoreList.Cells[0].Score, 77)
+      << "the score file is read after a good start";
 
   const QImage shown = form.ScreenPB->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_TRUE(shown == ExpectedPicture(form.Board, sheet)) << "the first picture";
+  EXPECT_TRUE(shown == ExpectedPicture(form.Session().Board, sheet)) << "the first picture";
 
   // Two ticks over a stone draw its group at frames 1 and 2, from further along the sheet.
   QCursor::setPos(form.ScreenPB->mapToGlobal(QPoint(7 * 40 + 20, 5 * 40 + 20)));
   form.TickGame();
   form.TickGame();
-  EXPECT_EQ(form.Board[7][5].Frame, 2);
-  EXPECT_TRUE(form.BackBuffer() == ExpectedPicture(form.Board, sheet)) << "the animated picture";
+  EXPECT_EQ(form.Session().Board[7][5].Frame, 2);
+  EXPECT_TRUE(form.BackBuffer() == ExpectedPicture(form.Session().Board, sheet))
+      << "the animated picture";
 }
 
 void ExpectFailsNamingFileAndReason(const TAppFolder& folder, const char* reason) {

@@ -51,9 +51,9 @@ class WindowSoak : public MainFormTest {
     MainFormTest::SetUp();
     // A table of zeros lets the first games qualify, so the name prompt comes up often; the
     // file holds it too, since each entry goes into the file's table.
-    for (TScoreCell& cell : form->ScoreList.Cells) cell.Score = 0;
-    SaveTable(form->ScoreList, dir / ScoreFileName);
-    palette = ColorsOn(form->Board);
+    for (TScoreCell& cell : form->Session().ScoreList.Cells) cell.Score = 0;
+    SaveTable(form->Session().ScoreList, dir / ScoreFileName);
+    palette = ColorsOn(form->Session().Board);
     WatchForModals();
   }
 
@@ -90,11 +90,11 @@ class WindowSoak : public MainFormTest {
     std::vector<QPoint> stones;
     for (int col = 0; col < BoardWidth; ++col)
       for (int row = 0; row < BoardHeight; ++row)
-        if (form->Board[col][row].HasStone()) stones.emplace_back(col, row);
+        if (form->Session().Board[col][row].HasStone()) stones.emplace_back(col, row);
     if (stones.empty()) return pointer;
     const QPoint cell = stones[static_cast<std::size_t>(Between(0, int(stones.size()) - 1))];
-    return QPoint(cell.x() * TileSize + Between(1, TileSize),
-                  cell.y() * TileSize + Between(1, TileSize));
+    const TPixel corner = TileCorner({cell.x(), cell.y()});
+    return QPoint(corner.X + Between(1, TileSize), corner.Y + Between(1, TileSize));
   }
 
   // The name prompt is answered from inside its own loop, OK with a name or Cancel; any other
@@ -136,9 +136,9 @@ TEST_F(WindowSoak, RandomPointerAndClicksKeepBoardScorePictureAndTableRight) {
   int games = 0;
   int qualifying = 0;
   for (int tick = 0; tick < Ticks && !HasFailure(); ++tick) {
-    if (form->Flags.ShowingScores && Chance(0.1)) {
+    if (form->Session().Flags.ShowingScores && Chance(0.1)) {
       form->StartBtn->click();
-      palette = ColorsOn(form->Board);
+      palette = ColorsOn(form->Session().Board);
       ++games;
     }
     MovePointer();
@@ -146,37 +146,37 @@ TEST_F(WindowSoak, RandomPointerAndClicksKeepBoardScorePictureAndTableRight) {
     const bool onBoard = form->ScreenPB->rect().contains(pointer);
     if (onBoard && Chance(0.2)) Press();
 
-    const bool playing = !form->Flags.ShowingScores;
-    const bool clickHandled = playing && onBoard && form->Flags.MouseClicked;
-    const int stonesBefore = CountStones(form->Board);
+    const bool playing = !form->Session().Flags.ShowingScores;
+    const bool clickHandled = playing && onBoard && form->Session().Flags.MouseClicked;
+    const int stonesBefore = CountStones(form->Session().Board);
     const int scoreBefore = Score();
-    const TScoreList tableBefore = form->ScoreList;
+    const TScoreList tableBefore = form->Session().ScoreList;
     const int promptsBefore = answer.Count;
     Tick();
     HoldTimer();
 
     SCOPED_TRACE("tick " + std::to_string(tick));
-    const int removed = stonesBefore - CountStones(form->Board);
-    ASSERT_TRUE(IsSettled(form->Board, palette));
+    const int removed = stonesBefore - CountStones(form->Session().Board);
+    ASSERT_TRUE(IsSettled(form->Session().Board, palette));
     if (!clickHandled) {
       ASSERT_EQ(removed, 0);
       ASSERT_EQ(Score(), scoreBefore);
-      ASSERT_EQ(form->Flags.ShowingScores, !playing);
+      ASSERT_EQ(form->Session().Flags.ShowingScores, !playing);
       if (playing) {
-        ASSERT_TRUE(form->BackBuffer() == ExpectedPicture(form->Board, sheet))
+        ASSERT_TRUE(form->BackBuffer() == ExpectedPicture(form->Session().Board, sheet))
             << "the picture does not show the board";
       }
       continue;
     }
-    ASSERT_FALSE(form->Flags.MouseClicked);
+    ASSERT_FALSE(form->Session().Flags.MouseClicked);
     ASSERT_NE(removed, 1);
-    const bool ended = form->Flags.ShowingScores;
-    ASSERT_EQ(ended, !HasMoveLeft(form->Board));
-    const bool cleared = ended && CountStones(form->Board) == 0;
+    const bool ended = form->Session().Flags.ShowingScores;
+    ASSERT_EQ(ended, !HasMoveLeft(form->Session().Board));
+    const bool cleared = ended && CountStones(form->Session().Board) == 0;
     const int finalScore = scoreBefore + removed * removed + (cleared ? ClearingBonus : 0);
     ASSERT_EQ(Score(), finalScore);
     if (!ended) {
-      ASSERT_TRUE(form->BackBuffer() == ExpectedPicture(form->Board, sheet))
+      ASSERT_TRUE(form->BackBuffer() == ExpectedPicture(form->Session().Board, sheet))
           << "the picture does not show the board";
       continue;
     }
@@ -184,7 +184,7 @@ TEST_F(WindowSoak, RandomPointerAndClicksKeepBoardScorePictureAndTableRight) {
     ASSERT_EQ(answer.Count, promptsBefore + (qualifies ? 1 : 0));
     const TScoreList expected =
         qualifies ? WithEntry(tableBefore, answer.EnteredName, finalScore) : tableBefore;
-    ASSERT_TRUE(SameTable(form->ScoreList, expected));
+    ASSERT_TRUE(SameTable(form->Session().ScoreList, expected));
     qualifying += qualifies ? 1 : 0;
   }
   EXPECT_GT(games, 20);

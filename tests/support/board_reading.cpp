@@ -56,7 +56,8 @@ std::string DescribeBoard(const QImage& screenshot, QPoint boardOrigin, const QI
   std::string text;
   for (int row = 0; row < BoardHeight; ++row) {
     for (int col = 0; col < BoardWidth; ++col) {
-      const QPoint corner = boardOrigin + QPoint(col * TileSize, row * TileSize);
+      const TPixel tile = TileCorner({col, row});
+      const QPoint corner = boardOrigin + QPoint(tile.X, tile.Y);
       const QImage square = screen.copy(corner.x(), corner.y(), TileSize, TileSize);
       text += (col > 0 ? " " : "") + DescribeSquare(square, tiles);
     }

@@ -17,6 +17,7 @@ QImage ExpectedPicture(const TBoard& board, const QImage& sheet) {
 void DrawExpectedTile(QImage& picture, const QImage& sheet, int col, int row, const TCell& cell) {
   QPainter painter(&picture);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QPoint(col * TileSize, row * TileSize), sheet,
+  const TPixel corner = TileCorner({col, row});
+  painter.drawImage(QPoint(corner.X, corner.Y), sheet,
                     QRect(cell.Frame * TileSize, cell.Color * TileSize, TileSize, TileSize));
 }

@@ -52,9 +52,7 @@ int TSeenBoard::StoneCount() const {
 }
 
 std::vector<QPoint> TSeenBoard::GroupAt(QPoint square) const {
-  TBoard board = board_;
-  board.ClearMarks();
-  board.MarkGroup(square.x(), square.y());
+  const TBoard board = board_.GroupAt({square.x(), square.y()});
   std::vector<QPoint> group;
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row)

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 TEST_F(MainFormTest, AnsweringNoToTheQuitQuestionLeavesTheGameAsItWas) {
   form->Timer->start();
-  const TBoard before = form->Board;
+  const TBoard before = form->Session().Board;
   QString text, title;
   AnswerNextModal([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -39,7 +39,7 @@ TEST_F(MainFormTest, AnsweringNoToTheQuitQuestionLeavesTheGameAsItWas) {
   EXPECT_TRUE(form->Timer->isActive());
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row)
-      EXPECT_EQ(form->Board[col][row].Color, before[col][row].Color);
+      EXPECT_EQ(form->Session().Board[col][row].Color, before[col][row].Color);
 
   AnswerNextModal(
       [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
@@ -126,9 +126,9 @@ TEST_F(MainFormTest, AnEnteredScoreIsSavedAtOnceAndAFailureThereLetsPlayGoOn) {
   errorWatch.start(10);
   Tick();
   EXPECT_EQ(message, QString::fromStdString("Unable to write to " + file.string()));
-  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_TRUE(form->Session().Flags.ShowingScores);
   EXPECT_TRUE(form->Timer->isActive());
-  EXPECT_EQ(form->ScoreList.Cells[9].Name, "다음");
+  EXPECT_EQ(form->Session().ScoreList.Cells[9].Name, "다음");
 
   fs::remove(file);
   form.reset();

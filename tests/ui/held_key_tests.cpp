@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -72,7 +73,7 @@ TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
       {"name prompt",
        [&] {
          form->StartBtn->click();
-         form->ScoreList = TScoreList();  // which any score enters
+         form->Session().ScoreList = TScoreList();  // which any score enters
          PointAtCell(5, 5);
          Tick();  // so the pair is marked anew
          PressOnTheOnlyPair();
@@ -81,7 +82,7 @@ TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
       {"error box of the key's own press",
        [&] {
          form->StartBtn->click();
-         form->Board[10][5].Color = 99;  // the press's redraw fails on it
+         form->Session().Board[10][5].Color = 99;  // the press's redraw fails on it
        },
        [] {}},
   };
@@ -111,8 +112,8 @@ TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
       EXPECT_TRUE(stayed);
       EXPECT_EQ(typed, "");
       EXPECT_TRUE(form->isVisible());
-      form->Board[10][5].Color = 0;
-      form->Flags.MouseClicked = false;
+      form->Session().Board[10][5].Color = 0;
+      form->Session().Flags.MouseClicked = false;
     }
   }
 }
@@ -133,7 +134,7 @@ TEST_F(MainFormTest, AKeyPressedAgainInTheNamePromptActsThere) {
     QTest::keyClick(target, Qt::Key_Return);
   });
   Tick();
-  EXPECT_EQ(form->ScoreList.Cells[0].Name, "Kim  Lee");
+  EXPECT_EQ(form->Session().ScoreList.Cells[0].Name, "Kim  Lee");
 }
 
 // Return closes the About box as it goes down; held on, it removes nothing from the board.
@@ -144,10 +145,10 @@ TEST_F(MainFormTest, AKeyHeldAsADialogGoesDoesNothingOnTheBoard) {
   AnswerNextModal([](QWidget* modal) { QTest::keyPress(KeyTarget(modal), Qt::Key_Return); });
   form->AboutBtn->click();
   SendKey(form->ScreenPB, QEvent::KeyPress, Qt::Key_Return, true);
-  EXPECT_FALSE(form->Flags.MouseClicked);
+  EXPECT_FALSE(form->Session().Flags.MouseClicked);
   SendKey(form->ScreenPB, QEvent::KeyRelease, Qt::Key_Return, false);
   SendKey(form->ScreenPB, QEvent::KeyPress, Qt::Key_Return, false);
-  EXPECT_TRUE(form->Flags.MouseClicked);
+  EXPECT_TRUE(form->Session().Flags.MouseClicked);
 }
 
 // Each repeat is followed by a tick, which carries out any press it left. Pressed again, the key
@@ -164,7 +165,7 @@ TEST_F(MainFormTest, AHeldPressKeyRemovesOneGroupWhileAHeldArrowRepeats) {
     for (const QKeyCombination key : keys) {
       SCOPED_TRACE(std::string(kind.name) + ", key " + std::to_string(key.toCombined()));
       SetBoard(pairs);
-      form->ScoreLabel->setText("0");
+      form->Session().RunningScore = 0;
       QTest::keyClick(form->ScreenPB, Qt::Key_Left);  // the keys take over at the bottom left
       Tick();
       SendKey(form->ScreenPB, QEvent::KeyPress, key, false);
@@ -189,5 +190,5 @@ TEST_F(MainFormTest, AHeldPressKeyRemovesOneGroupWhileAHeldArrowRepeats) {
   SendKey(form->ScreenPB, QEvent::KeyPress, Qt::Key_Right, false);
   for (const auto& kind : Repeats) kind.repeat(form->ScreenPB, Qt::Key_Right);
   Tick();
-  EXPECT_EQ(form->Flags.LastCol, 1 + int(std::size(Repeats)));
+  EXPECT_EQ(form->Session().Flags.LastCol, 1 + int(std::size(Repeats)));
 }

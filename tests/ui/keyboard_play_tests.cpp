@@ -49,12 +49,15 @@ class KeyboardPlayTest : public MainFormTest {
     form->Timer->stop();
   }
 
-  std::pair<int, int> Last() const { return {form->Flags.LastCol, form->Flags.LastRow}; }
+  std::pair<int, int> Last() const {
+    return {form->Session().Flags.LastCol, form->Session().Flags.LastRow};
+  }
 
   int Stones() const {
     int count = 0;
     for (int col = 0; col < BoardWidth; ++col)
-      for (int row = 0; row < BoardHeight; ++row) count += form->Board[col][row].HasStone();
+      for (int row = 0; row < BoardHeight; ++row)
+        count += form->Session().Board[col][row].HasStone();
     return count;
   }
 };
@@ -83,7 +86,7 @@ TEST_F(KeyboardPlayTest, ArrowsMoveToAnotherGroupOverStonesAndStayWhereNoneLiesT
     for (const auto& step : steps) {
       KeyAndTick(pad | step.key);
       EXPECT_EQ(Last(), step.at) << "key " << step.key;
-      EXPECT_EQ(form->Board.CountMarked(), step.marked) << "key " << step.key;
+      EXPECT_EQ(form->Session().Board.CountMarked(), step.marked) << "key " << step.key;
     }
   }
 }
@@ -91,16 +94,16 @@ TEST_F(KeyboardPlayTest, ArrowsMoveToAnotherGroupOverStonesAndStayWhereNoneLiesT
 TEST_F(KeyboardPlayTest, TheTickMarksAndAnimatesTheGroupAtTheKeyboardPosition) {
   SetBoard(kFive);
   MoveTo(5, 3);
-  EXPECT_EQ(form->Board.CountMarked(), 1);
+  EXPECT_EQ(form->Session().Board.CountMarked(), 1);
   KeyAndTick(Qt::Key_Right);
   EXPECT_EQ(Last(), std::pair(6, 3));
-  EXPECT_EQ(form->Board.CountMarked(), 5);
-  EXPECT_EQ(form->Board[8][4].Frame, 1);
-  const TBoard before = form->Board;
+  EXPECT_EQ(form->Session().Board.CountMarked(), 5);
+  EXPECT_EQ(form->Session().Board[8][4].Frame, 1);
+  const TBoard before = form->Session().Board;
   Tick();
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row) {
-      const TCell& cell = form->Board[col][row];
+      const TCell& cell = form->Session().Board[col][row];
       EXPECT_EQ(cell.Frame, before[col][row].Frame + (cell.Selected ? 1 : 0)) << col << "," << row;
       EXPECT_TRUE(ShowsTileAt(col, row)) << col << "," << row;
     }
@@ -111,12 +114,12 @@ TEST_F(KeyboardPlayTest, SpaceReturnAndTheKeypadsEnterRemoveTheGroupAndScoreIt) 
                                     Qt::KeypadModifier | Qt::Key_Enter}) {
     SCOPED_TRACE(key.toCombined());
     SetBoard(kFive);
-    form->ScoreLabel->setText("0");
+    form->Session().RunningScore = 0;
     MoveTo(7, 4);
     QTest::keyClick(form->ScreenPB, key.key(), key.keyboardModifiers());
-    EXPECT_TRUE(form->Flags.MouseClicked);
+    EXPECT_TRUE(form->Session().Flags.MouseClicked);
     Tick();
-    EXPECT_FALSE(form->Flags.MouseClicked);
+    EXPECT_FALSE(form->Session().Flags.MouseClicked);
     EXPECT_EQ(Score(), 25);
     EXPECT_EQ(Stones(), 150 - 5);
   }
@@ -138,7 +141,7 @@ TEST_F(KeyboardPlayTest, SpaceRightAfterAnArrowRemovesTheGroupMovedTo) {
   };
   for (const auto& c : cases) {
     SetBoard(board);
-    form->ScoreLabel->setText("0");
+    form->Session().RunningScore = 0;
     Keys({Qt::Key_Left});
     Keys(c.ticked);
     QTest::keyClick(form->ScreenPB, c.arrow);
@@ -157,22 +160,22 @@ TEST_F(KeyboardPlayTest, AfterARemovalAnEmptiedPositionMovesToTheNearestStone) {
   EXPECT_EQ(Score(), 4);
   Tick();
   EXPECT_EQ(Last(), std::pair(1, 9));  // the closed-up column's stone, not the empty (2, 9)
-  EXPECT_EQ(form->Board.CountMarked(), 3);
+  EXPECT_EQ(form->Session().Board.CountMarked(), 3);
 }
 
 TEST_F(KeyboardPlayTest, AfterANewGameTheStoneAtTheKeyboardPositionIsMarkedAtTheNextTick) {
   SetBoard(kFive);
   MoveTo(7, 4);
-  ASSERT_EQ(form->Board.CountMarked(), 5);
+  ASSERT_EQ(form->Session().Board.CountMarked(), 5);
   form->StartBtn->click();
-  EXPECT_EQ(form->Board.CountMarked(), 0);
+  EXPECT_EQ(form->Session().Board.CountMarked(), 0);
   Tick();
   EXPECT_EQ(Last(), std::pair(7, 4));
-  EXPECT_TRUE(form->Board[7][4].Selected);
-  TBoard group = form->Board;
+  EXPECT_TRUE(form->Session().Board[7][4].Selected);
+  TBoard group = form->Session().Board;
   group.ClearMarks();
   group.MarkGroup(7, 4);
-  EXPECT_EQ(form->Board.CountMarked(), group.CountMarked());
+  EXPECT_EQ(form->Session().Board.CountMarked(), group.CountMarked());
 }
 
 // A press left from the last game (mostly one made under the table) finds nothing marked after
@@ -216,7 +219,7 @@ TEST_F(KeyboardPlayTest, APressLeftFromTheLastGameRemovesNothingInTheNext) {
          SetBoard(kOnlyAPair);
          KeyAndTick(Qt::Key_Left);
          KeyAndTick(Qt::Key_Space);
-         ASSERT_TRUE(form->Flags.ShowingScores);
+         ASSERT_TRUE(form->Session().Flags.ShowingScores);
          press();
          Tick();
        },
@@ -248,18 +251,18 @@ TEST_F(KeyboardPlayTest, APressLeftFromTheLastGameRemovesNothingInTheNext) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartForm();
-    form->ScoreList.Cells[9].Score = 100000;  // no name to ask for
+    form->Session().ScoreList.Cells[9].Score = 100000;  // no name to ask for
     PointAt(300, 420);
     c.before();
     form->StartBtn->click();
     SetBoard(twoPairs);
     c.after();
     Tick();
-    EXPECT_FALSE(form->Flags.MouseClicked);
-    EXPECT_FALSE(form->Flags.ShowingScores);
+    EXPECT_FALSE(form->Session().Flags.MouseClicked);
+    EXPECT_FALSE(form->Session().Flags.ShowingScores);
     EXPECT_EQ(Score(), c.score);
     EXPECT_EQ(Stones(), c.score == 0 ? 4 : 2);
-    EXPECT_EQ(form->Board.CountMarked(), 2) << "the group now pointed at";
+    EXPECT_EQ(form->Session().Board.CountMarked(), 2) << "the group now pointed at";
   }
 }
 
@@ -291,9 +294,9 @@ TEST_F(KeyboardPlayTest, TheShortcutsPressTheButtons) {
   SetBoard(kGapped);
 
   QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_TRUE(form->Session().Flags.ShowingScores);
   QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-  EXPECT_FALSE(form->Flags.ShowingScores);
+  EXPECT_FALSE(form->Session().Flags.ShowingScores);
   EXPECT_EQ(Stones(), 150);  // a fresh deal
 
   QString caption;
@@ -335,11 +338,11 @@ TEST_F(KeyboardPlayTest, TabGoesFromTheBoardAlongTheButtonsAndAClickLeavesTheKey
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), form->ScoreBtn);
   QTest::keyClick(form->ScoreBtn, Qt::Key_Space);
-  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_TRUE(form->Session().Flags.ShowingScores);
 
   form->ScreenPB->setFocus();
   QTest::mouseClick(form->StartBtn, Qt::LeftButton);
-  EXPECT_FALSE(form->Flags.ShowingScores);
+  EXPECT_FALSE(form->Session().Flags.ShowingScores);
   EXPECT_EQ(QApplication::focusWidget(), form->ScreenPB);
 }
 

@@ -80,7 +80,7 @@ void MainFormTest::SetBoard(const std::vector<std::string>& rows) {
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row) {
       const char c = rows.at(row).at(col);
-      form->Board[col][row] = TCell{c == '.' ? EmptyColor : c - 'A', 0, false};
+      form->Session().Board[col][row] = TCell{c == '.' ? EmptyColor : c - 'A', 0, false};
     }
   form->ScreenPB->repaint();
 }
@@ -94,7 +94,7 @@ QImage MainFormTest::Tile(int color, int frame) const {
 }
 
 bool MainFormTest::ShowsTileAt(int col, int row) const {
-  const TCell& cell = form->Board[col][row];
+  const TCell& cell = form->Session().Board[col][row];
   return Square(col, row) == Tile(cell.Color, cell.Frame);
 }
 
@@ -107,7 +107,7 @@ int MainFormTest::ScoreTextPixels() const {
   return count;
 }
 
-int MainFormTest::Score() const { return form->ScoreLabel->text().toInt(); }
+int MainFormTest::Score() const { return form->Session().RunningScore; }
 
 QWidget* MainFormTest::FocusedWidget(QWidget* dialog) {
   const auto focused = [dialog] {

@@ -53,7 +53,8 @@ class MainFormTest : public ::testing::Test {
   void StartForm();
   void PointAt(int x, int y);
   void PointAtCell(int col, int row) {
-    PointAt(col * TileSize + TileSize / 2, row * TileSize + TileSize / 2);
+    const TPixel centre = TileCentre({col, row});
+    PointAt(centre.X, centre.Y);
   }
   void Press();
   void Tick() { form->TickGame(); }

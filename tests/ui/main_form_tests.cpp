@@ -49,7 +49,7 @@ QImage OnScreen(TMainForm& form) {
 
 TEST_F(MainFormTest, StartsWithADealtBoardScoreZeroAndTheDefaultTable) {
   EXPECT_EQ(form->ScoreLabel->text(), "0");
-  EXPECT_EQ(form->ScoreList.Cells[0].Name, "Orimdal");
+  EXPECT_EQ(form->Session().ScoreList.Cells[0].Name, "Orimdal");
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row) EXPECT_TRUE(ShowsTileAt(col, row));
 }
@@ -58,11 +58,11 @@ TEST_F(MainFormTest, HoverMarksTheGroupAndAnimatesOnlyItsTiles) {
   SetBoard(kMixed);
   PointAtCell(7, 3);
   Tick();
-  EXPECT_EQ(MarkedCount(form->Board), 5);
+  EXPECT_EQ(MarkedCount(form->Session().Board), 5);
   Tick();
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row) {
-      const TCell& cell = form->Board[col][row];
+      const TCell& cell = form->Session().Board[col][row];
       EXPECT_EQ(cell.Frame, cell.Selected ? 2 : 0) << col << "," << row;
       EXPECT_TRUE(ShowsTileAt(col, row)) << col << "," << row;
     }
@@ -74,20 +74,20 @@ TEST_F(MainFormTest, MovingWithinTheGroupKeepsTheFramesRunning) {
   Tick();
   PointAtCell(8, 4);
   Tick();
-  EXPECT_EQ(form->Board[7][3].Frame, 2);
-  EXPECT_EQ(MarkedCount(form->Board), 5);
+  EXPECT_EQ(form->Session().Board[7][3].Frame, 2);
+  EXPECT_EQ(MarkedCount(form->Session().Board), 5);
 }
 
 TEST_F(MainFormTest, ThePositionUnderThePointerAtStartIsMarkedOnlyAfterAMove) {
   SetBoard(kMixed);
   PointAtCell(0, 0);
   Tick();
-  EXPECT_EQ(MarkedCount(form->Board), 0);
+  EXPECT_EQ(MarkedCount(form->Session().Board), 0);
   PointAtCell(1, 1);
   Tick();
   PointAtCell(0, 0);
   Tick();
-  EXPECT_EQ(MarkedCount(form->Board), 2);
+  EXPECT_EQ(MarkedCount(form->Session().Board), 2);
 }
 
 TEST_F(MainFormTest, HitTestIsOnePixelLeftOfAndAboveTheTiles) {
@@ -98,8 +98,8 @@ TEST_F(MainFormTest, HitTestIsOnePixelLeftOfAndAboveTheTiles) {
                        Case{600, 400, 14, 9}, Case{81, 5, 2, 0}}) {
     PointAt(c.x, c.y);
     Tick();
-    EXPECT_EQ(form->Flags.LastCol, c.col) << c.x;
-    EXPECT_EQ(form->Flags.LastRow, c.row) << c.y;
+    EXPECT_EQ(form->Session().Flags.LastCol, c.col) << c.x;
+    EXPECT_EQ(form->Session().Flags.LastRow, c.row) << c.y;
   }
 }
 
@@ -110,9 +110,9 @@ TEST_F(MainFormTest, OffTheBoardTheTickEndsAndMarksStayWithoutAnimating) {
   for (const QPoint off : {QPoint(601, 10), QPoint(10, 401), QPoint(-1, 10), QPoint(300, 420)}) {
     PointAt(off.x(), off.y());
     Tick();
-    EXPECT_EQ(form->Board[7][3].Frame, 1);
-    EXPECT_EQ(MarkedCount(form->Board), 5);
-    EXPECT_EQ(form->Flags.LastCol, 7);
+    EXPECT_EQ(form->Session().Board[7][3].Frame, 1);
+    EXPECT_EQ(MarkedCount(form->Session().Board), 5);
+    EXPECT_EQ(form->Session().Flags.LastCol, 7);
   }
 }
 
@@ -122,19 +122,20 @@ TEST_F(MainFormTest, AClickRemovesTheMarkedGroupForTheSquareOfItsSize) {
   };
   for (const Case c : {Case{0, 0, 4}, Case{7, 3, 25}}) {
     SetBoard(kMixed);
-    form->ScoreLabel->setText("0");
+    form->Session().RunningScore = 0;
     PointAtCell(14, 9);
     Tick();
     PointAtCell(c.col, c.row);
     Tick();
     Press();
-    EXPECT_TRUE(form->Flags.MouseClicked);
+    EXPECT_TRUE(form->Session().Flags.MouseClicked);
     Tick();
-    EXPECT_FALSE(form->Flags.MouseClicked);
+    EXPECT_FALSE(form->Session().Flags.MouseClicked);
     EXPECT_EQ(Score(), c.gain);
+    EXPECT_EQ(form->ScoreLabel->text(), QString::number(c.gain)) << "the display shows the score";
     for (int col = 0; col < BoardWidth; ++col)
       for (int row = 0; row < BoardHeight; ++row)
-        EXPECT_TRUE(form->Board[col][row].HasStone() || row < 2) << col << "," << row;
+        EXPECT_TRUE(form->Session().Board[col][row].HasStone() || row < 2) << col << "," << row;
   }
 }
 
@@ -147,8 +148,8 @@ TEST_F(MainFormTest, AClickOnASingleStoneRemovesNothingButFindsAStuckBoard) {
   Press();
   Tick();
   EXPECT_EQ(Score(), 0);
-  EXPECT_TRUE(form->Board[2][9].HasStone());
-  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_TRUE(form->Session().Board[2][9].HasStone());
+  EXPECT_TRUE(form->Session().Flags.ShowingScores);
 }
 
 TEST_F(MainFormTest, AClickStaysPendingWhileThePointerIsOffTheBoard) {
@@ -158,13 +159,13 @@ TEST_F(MainFormTest, AClickStaysPendingWhileThePointerIsOffTheBoard) {
   Press();
   PointAt(700, 100);
   Tick();
-  EXPECT_TRUE(form->Flags.MouseClicked);
+  EXPECT_TRUE(form->Session().Flags.MouseClicked);
   EXPECT_EQ(Score(), 0);
   PointAtCell(7, 3);
   Tick();
-  EXPECT_FALSE(form->Flags.MouseClicked);
+  EXPECT_FALSE(form->Session().Flags.MouseClicked);
   EXPECT_EQ(Score(), 4);  // what was marked when the tick came, not the group now pointed at
-  EXPECT_EQ(MarkedCount(form->Board), 5);
+  EXPECT_EQ(MarkedCount(form->Session().Board), 5);
 }
 
 // The late click still settles and tests the board: a deal without pairs is found out at once.
@@ -173,33 +174,33 @@ TEST_F(MainFormTest, AClickWhileTheTableIsShownWaitsAndAfterNewGameFindsAStuckBo
   PointAtCell(5, 5);
   Press();
   Tick();
-  EXPECT_TRUE(form->Flags.MouseClicked);
+  EXPECT_TRUE(form->Session().Flags.MouseClicked);
   form->StartBtn->click();
-  EXPECT_TRUE(form->Flags.MouseClicked);
+  EXPECT_TRUE(form->Session().Flags.MouseClicked);
   SetBoard(kNoPairs);
   Tick();
-  EXPECT_FALSE(form->Flags.MouseClicked);
-  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_FALSE(form->Session().Flags.MouseClicked);
+  EXPECT_TRUE(form->Session().Flags.ShowingScores);
   EXPECT_EQ(Score(), 0);
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row)
-      EXPECT_EQ(form->Board[col][row].Color, kNoPairs[row][col] - 'A');
+      EXPECT_EQ(form->Session().Board[col][row].Color, kNoPairs[row][col] - 'A');
 }
 
 // The tick that ends the game goes on: the stone now under the pointer is marked and drawn over
 // the fresh table, which the next tick writes over it again.
 TEST_F(MainFormTest, TheTickThatEndsTheGameDrawsTheStoneUnderThePointerOverTheTable) {
   SetBoard(kPairBesideATower);
-  form->ScoreList.Cells[9].Score = 1000;  // no name to ask for
+  form->Session().ScoreList.Cells[9].Score = 1000;  // no name to ask for
   PointAtCell(4, 9);
   Tick();
   PointAtCell(3, 2);
   Press();
   Tick();
-  ASSERT_TRUE(form->Flags.ShowingScores);
+  ASSERT_TRUE(form->Session().Flags.ShowingScores);
   EXPECT_GT(ScoreTextPixels(), 0);
-  EXPECT_TRUE(form->Board[3][2].Selected);
-  EXPECT_EQ(form->Board[3][2].Frame, 1);
+  EXPECT_TRUE(form->Session().Board[3][2].Selected);
+  EXPECT_EQ(form->Session().Board[3][2].Frame, 1);
   EXPECT_EQ(Square(3, 2), Tile(1, 1));
   EXPECT_EQ(OnScreen(*form), form->BackBuffer());
   Tick();
@@ -232,7 +233,7 @@ TEST_F(MainFormTest, APaintTheSystemAsksForOnPartOfTheBoardShowsThePlainBoardWho
 // The paint's error reaches the error handler after the paint, and presenting still works.
 TEST_F(MainFormTest, AnErrorInAPaintIsShownAndLaterPresentsStillReachTheScreen) {
   SetBoard(kMixed);
-  form->Board[10][5].Color = 99;
+  form->Session().Board[10][5].Color = 99;
   QString message;
   bool insideThePaint = true;
   AnswerNextModal([&](QWidget* modal) {
@@ -245,11 +246,11 @@ TEST_F(MainFormTest, AnErrorInAPaintIsShownAndLaterPresentsStillReachTheScreen) 
   EXPECT_EQ(message.toStdString(), "no tile for colour 99, frame 0");
   EXPECT_FALSE(insideThePaint) << "a box must not open inside a paint";
 
-  form->Board[10][5].Color = 0;
+  form->Session().Board[10][5].Color = 0;
   PointAtCell(7, 3);
   Tick();
   Tick();
-  EXPECT_EQ(form->Board[7][3].Frame, 2);
+  EXPECT_EQ(form->Session().Board[7][3].Frame, 2);
   EXPECT_EQ(OnScreen(*form), form->BackBuffer());
 }
 
@@ -267,17 +268,17 @@ TEST_F(MainFormTest, ClearingTheBoardAddsTheBonusAsksTheNameAndShowsTheTable) {
   Tick();
   EXPECT_EQ(prompt, "Bolvane");
   EXPECT_EQ(Score(), 4 + 1000);
-  EXPECT_EQ(form->ScoreList.Cells[9].Name, "홍길동");
-  EXPECT_EQ(form->ScoreList.Cells[9].Score, 1004);
-  EXPECT_EQ(form->ScoreList.Cells[8].Name, "OBBRA");
-  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_EQ(form->Session().ScoreList.Cells[9].Name, "홍길동");
+  EXPECT_EQ(form->Session().ScoreList.Cells[9].Score, 1004);
+  EXPECT_EQ(form->Session().ScoreList.Cells[8].Name, "OBBRA");
+  EXPECT_TRUE(form->Session().Flags.ShowingScores);
   EXPECT_GT(ScoreTextPixels(), 0);
 }
 
 TEST_F(MainFormTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {
   // Equal to the tenth entry: no prompt, the table is left as it was.
   SetBoard(kPairThenStuck);
-  form->ScoreList.Cells[9].Score = 4;
+  form->Session().ScoreList.Cells[9].Score = 4;
   PointAtCell(0, 9);
   Tick();
   Press();
@@ -288,21 +289,22 @@ TEST_F(MainFormTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {
   });
   Tick();
   EXPECT_FALSE(asked);
-  EXPECT_EQ(form->ScoreList.Cells[9].Name, "Q-Forbant");
-  EXPECT_TRUE(form->Flags.ShowingScores);
+  EXPECT_EQ(form->Session().ScoreList.Cells[9].Name, "Q-Forbant");
+  EXPECT_TRUE(form->Session().Flags.ShowingScores);
 
   // One point more: asked, and Cancel still inserts the score with an empty name.
   form->StartBtn->click();
   SetBoard(kPairThenStuck);
-  form->ScoreList.Cells[9].Score = 3;
-  SaveTable(form->ScoreList, dir / ScoreFileName);  // the table the save puts the entry into
+  form->Session().ScoreList.Cells[9].Score = 3;
+  SaveTable(form->Session().ScoreList,
+            dir / ScoreFileName);  // the table the save puts the entry into
   PointAtCell(1, 9);
   Tick();
   Press();
   AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
   Tick();
-  EXPECT_EQ(form->ScoreList.Cells[9].Name, "");
-  EXPECT_EQ(form->ScoreList.Cells[9].Score, 4);
+  EXPECT_EQ(form->Session().ScoreList.Cells[9].Name, "");
+  EXPECT_EQ(form->Session().ScoreList.Cells[9].Score, 4);
 }
 
 TEST_F(MainFormTest, TheTableFreezesPlayUntilStartAndARepaintShowsThePlainBoard) {
@@ -314,7 +316,7 @@ TEST_F(MainFormTest, TheTableFreezesPlayUntilStartAndARepaintShowsThePlainBoard)
 
   PointAtCell(7, 3);
   Tick();
-  EXPECT_EQ(MarkedCount(form->Board), 0);
+  EXPECT_EQ(MarkedCount(form->Session().Board), 0);
   EXPECT_EQ(form->BackBuffer(), withTable);  // drawing the table again changes nothing
   Press();
   EXPECT_EQ(form->BackBuffer(), withTable) << "a press under the table draws nothing";
@@ -327,7 +329,7 @@ TEST_F(MainFormTest, TheTableFreezesPlayUntilStartAndARepaintShowsThePlainBoard)
   EXPECT_EQ(form->BackBuffer(), withTable);
 
   form->StartBtn->click();
-  EXPECT_FALSE(form->Flags.ShowingScores);
+  EXPECT_FALSE(form->Session().Flags.ShowingScores);
   EXPECT_EQ(form->ScoreLabel->text(), "0");
 }
 
@@ -335,10 +337,10 @@ TEST_F(MainFormTest, NewGameKeepsTheLastPointerPosition) {
   PointAtCell(4, 6);
   Tick();
   form->StartBtn->click();
-  EXPECT_EQ(form->Flags.LastCol, 4);
-  EXPECT_EQ(form->Flags.LastRow, 6);
+  EXPECT_EQ(form->Session().Flags.LastCol, 4);
+  EXPECT_EQ(form->Session().Flags.LastRow, 6);
   Tick();
-  EXPECT_EQ(MarkedCount(form->Board), 0);
+  EXPECT_EQ(MarkedCount(form->Session().Board), 0);
 }
 
 TEST_F(MainFormTest, PresentingNeverRedrawsTheBoard) {
@@ -349,7 +351,7 @@ TEST_F(MainFormTest, PresentingNeverRedrawsTheBoard) {
   const QImage withTable = form->BackBuffer();
   QApplication::processEvents();  // the paint that presents
   EXPECT_EQ(form->BackBuffer(), withTable);
-  EXPECT_EQ(form->Board[7][3].Frame, 1);
+  EXPECT_EQ(form->Session().Board[7][3].Frame, 1);
 }
 
 // Presenting sends only what changed; the screen must still show the whole picture each time.
@@ -391,6 +393,6 @@ TEST_F(MainFormTest, TheOptionButtonChangesNothing) {
   form->OptionBtn->click();
   QApplication::processEvents();
   EXPECT_EQ(form->BackBuffer(), before);
-  EXPECT_FALSE(form->Flags.ShowingScores);
+  EXPECT_FALSE(form->Session().Flags.ShowingScores);
   EXPECT_EQ(form->ScoreLabel->text(), "0");
 }

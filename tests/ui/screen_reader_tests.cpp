@@ -155,7 +155,7 @@ TEST_F(ScreenReaderTest, ARemovalIsToldAsANotificationNamingTheCellWhereTheFocus
   for (int i = 0; i < 7; ++i) QTest::keyClick(form->ScreenPB, Qt::Key_Right);
   for (int i = 0; i < 5; ++i) QTest::keyClick(form->ScreenPB, Qt::Key_Up);
   Tick();
-  ASSERT_EQ(form->Board.CountMarked(), 5);
+  ASSERT_EQ(form->Session().Board.CountMarked(), 5);
   KeyAndTick(Qt::Key_Space);
   EXPECT_EQ(Focused(), "초록 세모, 이어진 돌 3개 | 5행 8열");
   const std::string first = "돌 5개를 없애 25점. 점수 25. 초록 세모, 이어진 돌 3개. 5행 8열.";
@@ -187,9 +187,9 @@ TEST_F(ScreenReaderTest, TheMarkOfTheMouseIsTheFocusedCell) {
 
 TEST_F(ScreenReaderTest, TheScoresShownInTheMiddleOfAGameEndItAndOfferNoGroups) {
   SetBoard(kFive);
-  form->ScoreLabel->setText("37");
+  form->Session().RunningScore = 37;
   QTest::keyClick(form->ScreenPB, Qt::Key_H, Qt::ControlModifier);
-  const std::string table = TBoardNarration::ScoreTable(form->ScoreList).toStdString();
+  const std::string table = TBoardNarration::ScoreTable(form->Session().ScoreList).toStdString();
   // The news ends with the focused cell, which offers no group now.
   const std::string cell = " 파란 네모. 10행 1열.";
   EXPECT_EQ(News(), "점수표를 보아 게임 끝, 점수 37. 새 게임은 시작(Ctrl+N). " + table + cell);
@@ -204,7 +204,7 @@ TEST_F(ScreenReaderTest, TheScoresShownInTheMiddleOfAGameEndItAndOfferNoGroups) 
 TEST_F(ScreenReaderTest, TheEndIsToldWithThePromptAndTheTableOnceTheWindowIsBack) {
   EXPECT_TRUE(Accessible(form->ScreenPB)->text(QAccessible::Description).contains("화살표"));
   SaveTable(TScoreList(), dir / ScoreFileName);  // the table the entry goes into
-  form->ScoreLabel->setText("0");
+  form->Session().RunningScore = 0;
   QString promptName, promptNews;
   const QAccessibleInterface* shownBefore = LastNotification();
   const QAccessibleInterface* shownDuringPrompt = nullptr;

@@ -78,13 +78,13 @@ TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsA
       {"error box of a press",
        [&] {
          form->StartBtn->click();
-         form->Board[10][5].Color = 99;  // the press's redraw fails on it
+         form->Session().Board[10][5].Color = 99;  // the press's redraw fails on it
        },
        [&] { Press(); },
        [&](QWidget* box) {
          EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text().toStdString(),
                    "no tile for colour 99, frame 0");
-         form->Board[10][5].Color = 0;
+         form->Session().Board[10][5].Color = 0;
          box->close();
        }},
       {"error box of a tick",
@@ -92,13 +92,14 @@ TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsA
          form->StartBtn->click();
          PointAtCell(7, 3);
          Tick();
-         form->Board[7][3].Color = 99;  // marked, so the next tick's animation fails on it
+         form->Session().Board[7][3].Color =
+             99;  // marked, so the next tick's animation fails on it
        },
        [&] { ASSERT_TRUE(WaitedFor("the error box", [&] { return !modalWatch->isActive(); })); },
        [&](QWidget* box) {
          EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text().toStdString(),
                    "no tile for colour 99, frame 2");
-         form->Board[7][3].Color = 0;
+         form->Session().Board[7][3].Color = 0;
          box->close();
        }},
   };
@@ -127,12 +128,12 @@ TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsA
 // An error can come while the timer is off, such as in a paint while the application is
 // inactive; its box must not turn the timer on.
 TEST_F(MainFormTest, AnErrorBoxLeavesAStoppedTimerOff) {
-  form->Board[10][5].Color = 99;  // the press's redraw fails on it
+  form->Session().Board[10][5].Color = 99;  // the press's redraw fails on it
   form->Timer->stop();
   bool boxShown = false;
   AnswerNextModal([&](QWidget* box) {
     boxShown = true;
-    form->Board[10][5].Color = 0;
+    form->Session().Board[10][5].Color = 0;
     box->close();
   });
   Press();

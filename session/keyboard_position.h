@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPoint>
-
 #include "game/board_navigation.h"
 
 // Where the keyboard points on the board, and whether the keyboard or the mouse was used last.
@@ -22,8 +20,6 @@ class TKeyboardPosition {
 
   bool InUse() const { return inUse_; }
   TBoardPosition Position() const { return position_; }
-  // A point of the board area that the tick's hit test takes to the keyboard position.
-  QPoint PointerPoint() const;
 
  private:
   const TBoard& board_;

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/keyboard_position.h"
-
-#include "drawing/tile_sheet.h"
+#include "session/keyboard_position.h"
 
 void TKeyboardPosition::Move(TDirection direction, TBoardPosition pointer) {
   if (!inUse_ && board_[pointer.Col][pointer.Row].IsMarkedStone()) position_ = pointer;
@@ -15,8 +13,4 @@ void TKeyboardPosition::FollowMouse(TBoardPosition pointer) {
 
 void TKeyboardPosition::KeepOnAStone() {
   position_ = NearestStone(board_, position_).value_or(position_);
-}
-
-QPoint TKeyboardPosition::PointerPoint() const {
-  return {position_.Col * TileSize + TileSize / 2, position_.Row * TileSize + TileSize / 2};
 }
