@@ -23,6 +23,7 @@
 
 #include "drawing/board_picture.h"
 #include "drawing/tile_sheet.h"
+#include "game/board_geometry.h"
 #include "tests/e2e/key_plan.h"
 #include "tests/support/score_label_picture.h"
 #include "tests/support/score_table_reading.h"
@@ -72,15 +73,9 @@ TSeenBoard ReadBoard(char** args) {
   return TSeenBoard(screenshot, sheet, QPoint(std::atoi(args[2]), std::atoi(args[3])));
 }
 
-// The board's geometry as the game has it now, in one place for the scripts.
-QPoint SquareCentre(QPoint square) {
-  return square * TileSize + QPoint(TileSize / 2, TileSize / 2);
-}
-
 int PrintSquareCentre(char** args) {
-  const QPoint corner(std::atoi(args[0]), std::atoi(args[1]));
-  const QPoint centre = corner + SquareCentre({std::atoi(args[2]), std::atoi(args[3])});
-  std::cout << centre.x() << ' ' << centre.y() << '\n';
+  const TPixel centre = TileCentre({std::atoi(args[2]), std::atoi(args[3])});
+  std::cout << std::atoi(args[0]) + centre.X << ' ' << std::atoi(args[1]) + centre.Y << '\n';
   return EXIT_SUCCESS;
 }
 
