@@ -29,7 +29,7 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+bool IsC0OrC1Control(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 std::string_view FirstChars(std::string_view text, std::size_t count) {
   if (text.size() <= count) return text;  // no fewer bytes than characters
@@ -40,7 +40,7 @@ std::string_view FirstChars(std::string_view text, std::size_t count) {
 }
 
 // Names match regardless of the case of ASCII letters.
-std::string NameKey(std::string_view name) {
+std::string CaseFolded(std::string_view name) {
   std::string key(name);
   for (char& c : key) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -49,7 +49,7 @@ std::string NameKey(std::string_view name) {
 }
 
 // Quotes keep white space at either end and a leading quote that reading would take off.
-std::string Quoted(const std::string& printable) {
+std::string QuotedWhereNeeded(const std::string& printable) {
   const bool needsQuotes =
       !printable.empty() &&
       (IsSpace(printable.front()) || IsSpace(printable.back()) || IsQuote(printable.front()));
@@ -69,9 +69,9 @@ TParsedLine ParseLine(std::string_view line) {
   const std::string_view content = Trim(line);
   if (content.starts_with(';')) return {};
   if (const auto close = content.rfind(']'); content.starts_with('[') && close != content.npos)
-    return {TKind::Section, NameKey(Trim(content.substr(1, close - 1))), 0};
+    return {TKind::Section, CaseFolded(Trim(content.substr(1, close - 1))), 0};
   if (const auto equals = line.find('='); equals != line.npos)
-    return {TKind::Key, NameKey(Trim(line.substr(0, equals))), equals + 1};
+    return {TKind::Key, CaseFolded(Trim(line.substr(0, equals))), equals + 1};
   return {};
 }
 
@@ -113,13 +113,13 @@ void TIniText::WriteString(std::string_view section, std::string_view key, std::
   std::optional<std::string> present;
   if (index) present = ValueAt(*index, encoding_);
   const bool kept = present && (*present == printable || *present == value);
-  TWritten written{NameKey(section), NameKey(key), kept ? *present : printable};
+  TWritten written{CaseFolded(section), CaseFolded(key), kept ? *present : printable};
   std::erase_if(written_, [&written](const TWritten& w) {
     return w.Section == written.Section && w.Key == written.Key;
   });
   written_.push_back(std::move(written));
   if (kept) return;
-  const std::string encoded = EncodeText(Quoted(printable), encoding_);
+  const std::string encoded = EncodeText(QuotedWhereNeeded(printable), encoding_);
   if (index) {
     TLine& line = lines_[*index];
     line.Bytes.resize(ParseLine(line.Bytes).ValueStart);
@@ -188,13 +188,13 @@ void TIniText::RewriteValue(std::size_t index, const std::string& printable, TTe
   const TTextEncoding other =
       file == TTextEncoding::Utf8 ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
   for (const TTextEncoding encoding : {file, other}) {
-    line = prefix + EncodeText(Quoted(printable), encoding);
+    line = prefix + EncodeText(QuotedWhereNeeded(printable), encoding);
     if (ValueAt(index, file) == printable) return;
   }
 }
 
 std::optional<std::size_t> TIniText::FindSection(std::string_view section) const {
-  const std::string name = NameKey(section);
+  const std::string name = CaseFolded(section);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const TParsedLine parsed = ParseLine(lines_[i].Bytes);
     if (parsed.Kind == TKind::Section && parsed.Name == name) return i;
@@ -205,8 +205,8 @@ std::optional<std::size_t> TIniText::FindSection(std::string_view section) const
 // A section may appear more than once; the first matching key counts. Keys before the first
 // section belong to none.
 std::optional<std::size_t> TIniText::FindKey(std::string_view section, std::string_view key) const {
-  const std::string sectionName = NameKey(section);
-  const std::string keyName = NameKey(key);
+  const std::string sectionName = CaseFolded(section);
+  const std::string keyName = CaseFolded(key);
   bool inSection = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const TParsedLine parsed = ParseLine(lines_[i].Bytes);
@@ -239,12 +239,12 @@ std::string TIniText::PrintableValue(std::string_view value) {
   result.reserve(value.size());
   for (std::size_t count = 0; !value.empty() && count < MaxValueLength; ++count) {
     if (const auto byte = static_cast<unsigned char>(value.front()); byte < 0x80) {
-      result.push_back(IsControl(byte) ? ' ' : value.front());
+      result.push_back(IsC0OrC1Control(byte) ? ' ' : value.front());
       value.remove_prefix(1);
       continue;
     }
     const TUtf8Char ch = DecodeUtf8Char(value);
-    AppendUtf8(result, IsControl(ch.Code) ? U' ' : ch.Code);
+    AppendUtf8(result, IsC0OrC1Control(ch.Code) ? U' ' : ch.Code);
     value.remove_prefix(ch.Length);
   }
   return result;

@@ -66,6 +66,11 @@ bool NextToAsciiLetter(const std::vector<char32_t>& codes, std::size_t i) {
          (i + 1 < codes.size() && IsAsciiLetter(codes[i + 1]));
 }
 
+// How likely a character beyond ASCII is in a name: 3 a Latin letter in a word ("José"), 2 a
+// common Hangul syllable (the 2350 of KS X 1001), 1 Han, kana, Greek, Cyrillic and the like, 0 a
+// Latin letter alone ("â"), -1 anything else. So "\xC8\xAB" reads as CP949's 홍 in any file, and
+// UTF-8's 바사 is not read as CP949's 諛붿궗. Bytes valid in both can still read back as the other
+// reading when that scores higher: "â" written in UTF-8 reads as CP949's 창.
 int Weight(const std::vector<char32_t>& codes, std::size_t i) {
   const char32_t code = codes[i];
   if (code < 0x80) return 0;
@@ -97,6 +102,7 @@ TTextEncoding MorePlausible(std::string_view line, TTextEncoding file) {
   const long cp949 = asCp949.Sum * asUtf8.Count;
   const long utf8 = asUtf8.Sum * asCp949.Count;
   if (cp949 != utf8) return cp949 > utf8 ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
+  // A save that keeps CP949 writes in UTF-8 only what CP949 lacks.
   const bool written = file == TTextEncoding::Cp949 && Utf8ToCp949(line);
   return written ? TTextEncoding::Cp949 : TTextEncoding::Utf8;
 }
