@@ -11,6 +11,7 @@
 #include "drawing/board_picture.h"
 #include "drawing/tile_sheet.h"
 #include "game/deal.h"
+#include "ui/program/program_folder.h"
 
 namespace {
 

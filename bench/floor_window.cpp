@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "drawing/board_picture.h"
-#include "ui/fonts.h"
+#include "ui/window/fonts.h"
 
 namespace {
 

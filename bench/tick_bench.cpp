@@ -14,9 +14,9 @@
 #include "bench/offscreen_main.h"
 #include "drawing/tile_sheet.h"
 #include "tests/support/temp_folder.h"
-#include "ui/application.h"
-#include "ui/main_form.h"
-#include "ui/screen_pb.h"
+#include "ui/program/application.h"
+#include "ui/window/main_form.h"
+#include "ui/window/screen_pb.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +39,7 @@ class TPaintCounter : public QObject {
 class TShownWindow {
  public:
   TShownWindow() {
-    for (const char* file : {TileSheetFileName, "click.wav"}) {
+    for (const char* file : {TileSheetFileName, ClickSoundFileName}) {
       fs::copy_file(fs::path(BOLVANE_BIN_DIR) / file, folder_.Path() / file);
     }
     form_ = std::make_unique<TMainForm>(TGameFolders::Portable(folder_.AppDir()), TRandom(12345));

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "drawing/bmp_header.h"
-#include "drawing/read_only_file.h"
+#include "reading/read_only_file.h"
 
 namespace {
 

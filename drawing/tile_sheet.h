@@ -8,7 +8,6 @@
 #include "game/board_geometry.h"
 #include "game/cell.h"
 
-inline constexpr const char* TileSheetFileName = "stone.bll";
 inline constexpr int TileSheetMinWidth = FrameCount * TileSize;
 inline constexpr int TileSheetMinHeight = SheetColors * TileSize;
 

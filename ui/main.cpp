@@ -2,13 +2,13 @@
 #include <exception>
 #include <memory>
 
-#include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/display_loss.h"
-#include "ui/main_form.h"
-#include "ui/program_folder.h"
-#include "ui/termination_signals.h"
-#include "ui/window_icon.h"
+#include "ui/program/application.h"
+#include "ui/program/command_line.h"
+#include "ui/program/display_loss.h"
+#include "ui/program/program_folder.h"
+#include "ui/program/termination_signals.h"
+#include "ui/window/main_form.h"
+#include "ui/window/window_icon.h"
 
 int main(int argc, char** argv) {
   const TGameFolders folders = ProgramFolders();

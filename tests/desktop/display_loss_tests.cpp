@@ -10,7 +10,7 @@
 
 #include "tests/support/score_file_io.h"
 #include "tests/ui/main_form_fixture.h"
-#include "ui/display_loss.h"
+#include "ui/program/display_loss.h"
 
 namespace fs = std::filesystem;
 

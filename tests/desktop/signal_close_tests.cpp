@@ -19,10 +19,10 @@
 #include "scores/table/score_file.h"
 #include "tests/support/score_file_io.h"
 #include "tests/ui/main_form_fixture.h"
-#include "ui/about_box.h"
-#include "ui/application.h"
-#include "ui/name_prompt.h"
-#include "ui/termination_signals.h"
+#include "ui/program/application.h"
+#include "ui/program/termination_signals.h"
+#include "ui/window/about_box.h"
+#include "ui/window/name_prompt.h"
 
 namespace fs = std::filesystem;
 

@@ -11,13 +11,16 @@
 
 namespace {
 
+// Not a .bmp name: the loader goes by the bytes.
+constexpr const char* SheetFileName = "sheet.bll";
+
 TEST(LoadTileSheet, RejectsBrokenFilesNamingPathAndReason) {
   const TTempFolder folder;
   for (const TSheetCase& broken : BrokenSheets()) {
     SCOPED_TRACE(broken.Name);
     const std::filesystem::path caseDir = folder.Path() / broken.Name;
     std::filesystem::create_directory(caseDir);
-    const std::filesystem::path file = caseDir / TileSheetFileName;
+    const std::filesystem::path file = caseDir / SheetFileName;
     broken.Put(file);
     const QString path = QString::fromStdString(file.string());
     try {
@@ -35,7 +38,7 @@ TEST(LoadTileSheet, RejectsBrokenFilesNamingPathAndReason) {
 
 TEST(LoadTileSheet, LoadsBmpVariantsPixelForPixel) {
   const TTempFolder folder;
-  const std::filesystem::path path = folder.Path() / TileSheetFileName;
+  const std::filesystem::path path = folder.Path() / SheetFileName;
   for (const TSheetCase& usable : UsableSheets()) {
     SCOPED_TRACE(usable.Name);
     usable.Put(path);

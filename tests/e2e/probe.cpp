@@ -28,7 +28,7 @@
 #include "tests/support/score_label_picture.h"
 #include "tests/support/score_table_reading.h"
 #include "tests/support/seen_board.h"
-#include "ui/application.h"
+#include "ui/program/application.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "drawing/tile_sheet.h"
 #include "scores/table/score_file.h"
 #include "tests/support/file_bytes.h"
+#include "ui/program/program_folder.h"
 
 const QByteArray TAppFolder::ScoreFileBytes =
     "[ScoreName]\r\nName0=\xed\x99\x8d\xea\xb8\xb8\xeb\x8f\x99\r\n[Score]\r\nScore0=77\r\n";

@@ -10,8 +10,8 @@
 
 #include "app_folder.h"
 #include "tests/support/expected_picture.h"
-#include "ui/main_form.h"
-#include "ui/screen_pb.h"
+#include "ui/window/main_form.h"
+#include "ui/window/screen_pb.h"
 
 namespace {
 

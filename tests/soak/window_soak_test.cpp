@@ -16,8 +16,8 @@
 #include "tests/support/expected_picture.h"
 #include "tests/support/score_file_io.h"
 #include "tests/ui/main_form_fixture.h"
-#include "ui/name_prompt.h"
-#include "ui/screen_pb.h"
+#include "ui/window/name_prompt.h"
+#include "ui/window/screen_pb.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/click_stream.h"
+#include "ui/sound/click_stream.h"
 
 #include <gtest/gtest.h>
 
 #include <QMediaDevices>
 #include <cstdio>
 
-#include "ui/click_sound.h"
+#include "ui/program/program_folder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "ui/click_sound.h"
+#include "ui/program/program_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,9 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
-#include "ui/click_sound.h"
-#include "ui/wave_file.h"
+#include "ui/program/program_folder.h"
+#include "ui/sound/click_sound.h"
+#include "ui/sound/wave_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "tests/support/bounded_waits.h"
 #include "tests/support/offscreen_platform.h"
-#include "ui/application.h"
+#include "ui/program/application.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

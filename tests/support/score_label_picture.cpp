@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "ui/main_form.h"
+#include "ui/window/main_form.h"
 
 QImage ScoreLabelPicture(const QString& appDir, const QString& text, int scale) {
   TMainForm form(TGameFolders::Portable(appDir.toStdString()));

@@ -15,8 +15,8 @@
 #include "scores/table/score_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/score_file_io.h"
-#include "ui/about_box.h"
-#include "ui/name_prompt.h"
+#include "ui/window/about_box.h"
+#include "ui/window/name_prompt.h"
 
 namespace fs = std::filesystem;
 

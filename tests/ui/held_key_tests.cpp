@@ -13,7 +13,7 @@
 #include "main_form_fixture.h"
 #include "scores/table/score_file.h"
 #include "tests/support/score_file_io.h"
-#include "ui/screen_pb.h"
+#include "ui/window/screen_pb.h"
 
 namespace {
 

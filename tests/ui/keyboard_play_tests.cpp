@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "main_form_fixture.h"
-#include "ui/screen_pb.h"
+#include "ui/window/screen_pb.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "drawing/score_font.h"
 #include "scores/table/score_file.h"
 #include "tests/support/score_file_io.h"
-#include "ui/screen_pb.h"
+#include "ui/window/screen_pb.h"
 
 namespace fs = std::filesystem;
 

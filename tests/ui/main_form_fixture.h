@@ -14,7 +14,7 @@
 #include "drawing/tile_sheet.h"
 #include "tests/support/bounded_waits.h"
 #include "tests/support/temp_folder.h"
-#include "ui/main_form.h"
+#include "ui/window/main_form.h"
 
 // A single pair at the bottom left of an otherwise empty board: clearing it ends the game.
 inline const std::vector<std::string> kOnlyAPair = {

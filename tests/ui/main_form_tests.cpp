@@ -12,8 +12,8 @@
 #include "main_form_fixture.h"
 #include "scores/table/score_file.h"
 #include "tests/support/score_file_io.h"
-#include "ui/name_prompt.h"
-#include "ui/screen_pb.h"
+#include "ui/window/name_prompt.h"
+#include "ui/window/screen_pb.h"
 
 namespace {
 

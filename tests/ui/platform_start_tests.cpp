@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/platform_start.h"
+#include "ui/program/platform_start.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/screen_pb.h"
+#include "ui/window/screen_pb.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "tests/support/bounded_waits.h"
-#include "ui/window_icon.h"
+#include "ui/window/window_icon.h"
 
 // A window covered by an opaque child, as the game's is by its board and panel, so that only
 // the child is painted.
