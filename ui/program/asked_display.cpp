@@ -7,12 +7,12 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+std::string InDoubleQuotes(const std::string& text) { return '"' + text + '"'; }
 
 std::string DescribeVariable(const char* variable) {
   const char* value = std::getenv(variable);
   if (value == nullptr || *value == '\0') return std::string(variable) + " is not set";
-  return std::string(variable) + "=" + Quoted(value);
+  return std::string(variable) + "=" + InDoubleQuotes(value);
 }
 
 // The value after the last -name or --name, as Qt takes it.
@@ -31,7 +31,7 @@ struct TAsked {
 
 TAsked AskedPlatform(const std::vector<std::string>& arguments) {
   if (const auto platform = OptionValue(arguments, "platform"))
-    return {*platform, "-platform " + Quoted(*platform)};
+    return {*platform, "-platform " + InDoubleQuotes(*platform)};
   const char* variable = std::getenv("QT_QPA_PLATFORM");
   if (variable == nullptr || *variable == '\0') return {};
   return {variable, DescribeVariable("QT_QPA_PLATFORM")};
@@ -39,7 +39,7 @@ TAsked AskedPlatform(const std::vector<std::string>& arguments) {
 
 // Qt's list of platforms to try is separated by semicolons; a plugin's own options follow a
 // colon.
-bool Names(const std::string& platforms, const std::string& plugin) {
+bool ListsPlugin(const std::string& platforms, const std::string& plugin) {
   std::istringstream list(platforms);
   for (std::string platform; std::getline(list, platform, ';');)
     if (platform.substr(0, platform.find(':')).starts_with(plugin)) return true;
@@ -52,11 +52,11 @@ std::string AskedDisplay(const std::vector<std::string>& arguments) {
   const TAsked asked = AskedPlatform(arguments);
   std::vector<std::string> parts;
   if (!asked.Platform.empty()) parts.push_back(asked.Description);
-  if (asked.Platform.empty() || Names(asked.Platform, "xcb")) {
+  if (asked.Platform.empty() || ListsPlugin(asked.Platform, "xcb")) {
     const auto display = OptionValue(arguments, "display");
-    parts.push_back(display ? "-display " + Quoted(*display) : DescribeVariable("DISPLAY"));
+    parts.push_back(display ? "-display " + InDoubleQuotes(*display) : DescribeVariable("DISPLAY"));
   }
-  if (asked.Platform.empty() || Names(asked.Platform, "wayland"))
+  if (asked.Platform.empty() || ListsPlugin(asked.Platform, "wayland"))
     parts.push_back(DescribeVariable("WAYLAND_DISPLAY"));
 
   std::string text;

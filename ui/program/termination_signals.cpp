@@ -74,9 +74,9 @@ TTerminationSignals::TTerminationSignals() : readFd_(ReadEndOfSignalPipe()) {
   struct sigaction action {};
   action.sa_handler = HandleTermination;
   sigemptyset(&action.sa_mask);
-  for (const int number : Handled) sigaddset(&action.sa_mask, number);
+  for (const int number : Caught) sigaddset(&action.sa_mask, number);
   action.sa_flags = SA_RESTART;
-  for (const int number : Handled) ::sigaction(number, &action, nullptr);
+  for (const int number : Caught) ::sigaction(number, &action, nullptr);
 }
 
 // The handlers stay until the process ends.

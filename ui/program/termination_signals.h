@@ -20,7 +20,7 @@ class TTerminationSignals : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr std::array<int, 3> Handled{SIGTERM, SIGINT, SIGHUP};
+  static constexpr std::array<int, 3> Caught{SIGTERM, SIGINT, SIGHUP};
   static constexpr int PatienceMs = 5000;
 
   TTerminationSignals();

@@ -38,8 +38,8 @@ std::uintmax_t FileSize(const std::filesystem::path& path) {
 
 }  // namespace
 
-TClickSound::TClickSound(const std::filesystem::path& path) : found_(IsFile(path)) {
-  if (!found_) return;
+TClickSound::TClickSound(const std::filesystem::path& path) : fileFound_(IsFile(path)) {
+  if (!fileFound_) return;
   if (FileSize(path) > MaxWaveFileBytes) {
     TApplication::ReportError(QString::fromStdString(path.string()) +
                               " was not read (it is larger than 1 MiB); the game is silent");
@@ -58,7 +58,7 @@ void TClickSound::Open() {
 }
 
 void TClickSound::Play() {
-  if (!found_) {
+  if (!fileFound_) {
     QApplication::beep();
     return;
   }

@@ -21,7 +21,7 @@ class TClickSound {
   void Play();
 
  private:
-  bool found_;
+  bool fileFound_;
   std::optional<TWaveSound> sound_;  // read, until the output is opened
   TClickStream stream_;
 };

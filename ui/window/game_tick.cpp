@@ -45,7 +45,7 @@ void TMainForm::Abandoned(int score) { narration_.Add(TBoardNarration::Abandoned
 std::string TMainForm::AskName(int) {
   // Told by the prompt as it takes the focus, with the score it asks the name for.
   const QString news = narration_.TakePending();
-  const TTimerControl::TDialog prompt(*timerControl_);
+  const TTimerControl::TPauseForDialog prompt(*timerControl_);
   return TNamePrompt::Ask(this, news).toStdString();
 }
 

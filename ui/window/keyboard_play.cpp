@@ -6,7 +6,7 @@
 
 void TMainForm::CreateKeyboardPlay() {
   connect(ScreenPB, &TScreenPB::ArrowKey, this, &TMainForm::ScreenPBArrowKey);
-  connect(ScreenPB, &TScreenPB::PressKey, this, Handled(&TMainForm::ScreenPBMouseDown));
+  connect(ScreenPB, &TScreenPB::PressKey, this, ReportingErrors(&TMainForm::ScreenPBMouseDown));
   connect(ScreenPB, &TScreenPB::MouseMoved, this, [this] { session_.GiveKeysBackToMouse(); });
 
   GiveButtonsKeys();

@@ -110,13 +110,13 @@ void TMainForm::CreatePanel() {
 // Only once every widget exists: each of these reaches some of them.
 void TMainForm::ConnectHandlers() {
   picture_.SetPresent([this] { ScreenPB->Present(picture_.Changed()); });
-  connect(Timer, &QTimer::timeout, this, Handled(&TMainForm::TickGame));
+  connect(Timer, &QTimer::timeout, this, ReportingErrors(&TMainForm::TickGame));
   connect(ScreenPB, &TScreenPB::Paint, this, &TMainForm::ScreenPBPaint);
-  connect(ScreenPB, &TScreenPB::MouseDown, this, Handled(&TMainForm::ScreenPBMouseDown));
-  connect(StartBtn, &QToolButton::clicked, this, Handled(&TMainForm::StartBtnClick));
-  connect(ScoreBtn, &QToolButton::clicked, this, Handled(&TMainForm::ScoreBtnClick));
+  connect(ScreenPB, &TScreenPB::MouseDown, this, ReportingErrors(&TMainForm::ScreenPBMouseDown));
+  connect(StartBtn, &QToolButton::clicked, this, ReportingErrors(&TMainForm::StartBtnClick));
+  connect(ScoreBtn, &QToolButton::clicked, this, ReportingErrors(&TMainForm::ScoreBtnClick));
   connect(ExitBtn, &QToolButton::clicked, this, &QWidget::close);
-  connect(AboutBtn, &QToolButton::clicked, this, Handled(&TMainForm::AboutBtnClick));
+  connect(AboutBtn, &QToolButton::clicked, this, ReportingErrors(&TMainForm::AboutBtnClick));
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s == Qt::ApplicationActive)
       FormActivate();
@@ -126,12 +126,12 @@ void TMainForm::ConnectHandlers() {
 }
 
 template <class Handler>
-void TMainForm::Handle(Handler handler) {
+void TMainForm::RunReportingErrors(Handler handler) {
   CatchAtQtEdge(handler, [this](const QString& message) { ShowError(message); });
 }
 
-std::function<void()> TMainForm::Handled(void (TMainForm::*handler)()) {
-  return [this, handler] { Handle([this, handler] { (this->*handler)(); }); };
+std::function<void()> TMainForm::ReportingErrors(void (TMainForm::*handler)()) {
+  return [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); };
 }
 
 void TMainForm::ShowError(const QString& message) {
@@ -140,7 +140,8 @@ void TMainForm::ShowError(const QString& message) {
     TApplication::ReportError(message);
     return;
   }
-  const TTimerControl::TDialog box(*timerControl_, TTimerControl::TDialog::TAfter::Restore);
+  const TTimerControl::TPauseForDialog box(*timerControl_,
+                                           TTimerControl::TPauseForDialog::TAfter::Restore);
   TApplication::ShowError(message);
 }
 
@@ -168,7 +169,7 @@ void TMainForm::FormDeactivate() { timerControl_->Deactivate(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  Handle([&] {
+  RunReportingErrors([&] {
     if (!closingWithoutQuestion_ && !ConfirmQuit()) return;
     timerControl_->Close();
     event->accept();
@@ -196,7 +197,7 @@ void TMainForm::DisplayLost() {
 }
 
 bool TMainForm::ConfirmQuit() {
-  const TTimerControl::TDialog question(*timerControl_);
+  const TTimerControl::TPauseForDialog question(*timerControl_);
   return AskToQuit(this) == QMessageBox::Yes;
 }
 
@@ -216,7 +217,7 @@ void TMainForm::StartBtnClick() { session_.NewGame(); }
 void TMainForm::ScoreBtnClick() { session_.ShowScores(); }
 
 void TMainForm::AboutBtnClick() {
-  const TTimerControl::TDialog dialog(*timerControl_);
+  const TTimerControl::TPauseForDialog dialog(*timerControl_);
   TAboutBox box(this);
   box.exec();
 }

@@ -90,8 +90,8 @@ class TMainForm : public QWidget, private TSessionListener {
   // Where Qt hands control to the program: what a handler raises ends its event there and goes
   // to ShowError.
   template <class Handler>
-  void Handle(Handler handler);
-  std::function<void()> Handled(void (TMainForm::*handler)());
+  void RunReportingErrors(Handler handler);
+  std::function<void()> ReportingErrors(void (TMainForm::*handler)());
   void ScreenPBPaint();
   // The application's error handler, with the timer off while its box is up.
   void ShowError(const QString& message);

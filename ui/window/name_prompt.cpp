@@ -24,7 +24,7 @@ class TOneLine : public QValidator {
     for (qsizetype i = 0; i < input.size(); ++i) {
       const QChar c = input[i];
       const bool crlf = c == '\r' && input.mid(i + 1, 1) == "\n";
-      if (!IsControl(c))
+      if (!IsControlOrLineBreak(c))
         line += c;
       else if (c.isSpace() && !crlf)
         line += ' ';
@@ -37,7 +37,7 @@ class TOneLine : public QValidator {
   }
 
  private:
-  static bool IsControl(QChar c) {
+  static bool IsControlOrLineBreak(QChar c) {
     const QChar::Category category = c.category();
     return category == QChar::Other_Control || category == QChar::Separator_Line ||
            category == QChar::Separator_Paragraph;

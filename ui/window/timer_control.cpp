@@ -15,7 +15,7 @@ void TTimerControl::Close() {
   timer_.stop();
 }
 
-TTimerControl::TDialog::TDialog(TTimerControl& control, TAfter after)
+TTimerControl::TPauseForDialog::TPauseForDialog(TTimerControl& control, TAfter after)
     : control_(control),
       startAfter_(after == TAfter::Start || control.timer_.isActive()),
       exceptionsBefore_(std::uncaught_exceptions()) {
@@ -23,7 +23,7 @@ TTimerControl::TDialog::TDialog(TTimerControl& control, TAfter after)
   control_.timer_.stop();
 }
 
-TTimerControl::TDialog::~TDialog() {
+TTimerControl::TPauseForDialog::~TPauseForDialog() {
   --control_.dialogs_;
   const bool closedNormally = std::uncaught_exceptions() == exceptionsBefore_;
   if (closedNormally && startAfter_) control_.Activate();

@@ -19,16 +19,16 @@ class TTimerControl {
   void Close();
 
   // Off for as long as a modal dialog is up.
-  class TDialog {
+  class TPauseForDialog {
    public:
     // After a normal close: a dialog the player answers turns the timer on again, an error box
     // leaves it as it found it. After an error it stays off until the next activation.
     enum class TAfter { Start, Restore };
 
-    explicit TDialog(TTimerControl& control, TAfter after = TAfter::Start);
-    ~TDialog();
-    TDialog(const TDialog&) = delete;
-    TDialog& operator=(const TDialog&) = delete;
+    explicit TPauseForDialog(TTimerControl& control, TAfter after = TAfter::Start);
+    ~TPauseForDialog();
+    TPauseForDialog(const TPauseForDialog&) = delete;
+    TPauseForDialog& operator=(const TPauseForDialog&) = delete;
 
    private:
     TTimerControl& control_;
