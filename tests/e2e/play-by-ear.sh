@@ -5,18 +5,18 @@
 # checks what it hears of each removal and of the end (only the cells whose names changed may
 # say so, and the focus is told once), answers the name prompt, and starts a new game from the
 # 시작 button, under which no cell may be told focused; its score must be the one in the score
-# file. With --orca, Orca runs as well and must say every piece of
+# file. With --with-screen-reader, Orca runs as well and must say every piece of
 # news the player heard, in order: each removal with its points and score, the end with its
 # score, the name prompt with that score and the score table; then a new game (Ctrl+N), and
 # Ctrl+H in the middle of it ending the game and telling how to start the next.
 #
-#   play-by-ear.sh BOLVANE E2E_PROBE [--orca]
+#   play-by-ear.sh BOLVANE E2E_PROBE [--with-screen-reader]
 #
 # BOLVANE is the built program with stone.bll and click.wav beside it; E2E_PROBE plans the keys.
 # On failure, or with BOLVANE_E2E_KEEP=1, the logs are kept and their folder is printed.
 set -euo pipefail
 
-if [ $# -lt 2 ] || [ $# -gt 3 ] || [[ ! "${3:---orca}" =~ ^--orca$ ]]; then
+if [ $# -lt 2 ] || [ $# -gt 3 ] || [[ ! "${3:---with-screen-reader}" =~ ^--with-screen-reader$ ]]; then
   sed -n '13p' "$0"
   exit 2
 fi
@@ -35,7 +35,7 @@ if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/
 fi
 start_session_bus
 use_accessibility_bus
-[ "$mode" != --orca ] || start_orca
+[ "$mode" != --with-screen-reader ] || start_orca
 
 write_scores_any_game_beats
 
@@ -54,7 +54,7 @@ wait "$ear_pid" || fail "$(tail -1 "$heard") (see $heard)"
 score=$(awk '/^score / { print $2 }' "$heard")
 note "$(grep -c '^removed' "$heard") removals heard, score $score"
 
-if [ "$mode" = --orca ]; then
+if [ "$mode" = --with-screen-reader ]; then
   check="heard by Orca"
   told=$work/told.txt
   awk -v prompt="고득점입니다. 이름을 입력하세요" '
