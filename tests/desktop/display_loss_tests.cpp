@@ -8,13 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
-#include "tests/ui/main_form_fixture.h"
 #include "ui/program/display_loss.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using DisplayLossTest = MainFormFixture;
 
 QStringList passedOn;
 
@@ -53,7 +55,7 @@ std::string SaidBy(const std::function<void()>& action) {
 
 // The display goes while the name prompt is up; then once more, with a score file that can't be
 // written.
-TEST_F(MainFormTest, LosingTheDisplayEntersTheNameTypedSoFarAndSavesTheTable) {
+TEST_F(DisplayLossTest, LosingTheDisplayEntersTheNameTypedSoFarAndSavesTheTable) {
   const fs::path file = dir / ScoreFileName;
   PressOnTheOnlyPair();
   std::string said;

@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "scores/table/score_file.h"
+#include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
-#include "tests/ui/main_form_fixture.h"
 #include "ui/program/application.h"
 #include "ui/program/termination_signals.h"
 #include "ui/window/about_box.h"
@@ -29,10 +29,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // A window wired to the termination signals as the program wires it.
-class SignalCloseTest : public MainFormTest {
+class SignalCloseTest : public MainFormFixture {
  protected:
   void SetUp() override {
-    MainFormTest::SetUp();
+    MainFormFixture::SetUp();
     Wire();
   }
 

@@ -24,7 +24,7 @@
 #include "drawing/board_picture.h"
 #include "drawing/tile_sheet.h"
 #include "game/board_geometry.h"
-#include "tests/e2e/key_plan.h"
+#include "tests/support/key_plan.h"
 #include "tests/support/score_label_picture.h"
 #include "tests/support/score_table_reading.h"
 #include "tests/support/seen_board.h"

@@ -8,12 +8,14 @@
 
 namespace {
 
+using ClickHeardTest = SoundFixture;
+
 constexpr int HeardWithinMs = 150;  // of the tick that removed the group
 constexpr int SilenceWatchMs = 600;
 constexpr int RemovalsHeard = 12;
 constexpr int ClickMs = 250;  // and then some
 
-TEST_F(SoundTest, ARemovalIsHeardSoonAfterItsTickAndARemovalOfNothingIsNot) {
+TEST_F(ClickHeardTest, ARemovalIsHeardSoonAfterItsTickAndARemovalOfNothingIsNot) {
   TMonitorRecorder recorder;
   ASSERT_TRUE(recorder.Running()) << "parec records nothing from the test sink";
 

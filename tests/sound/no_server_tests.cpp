@@ -13,15 +13,15 @@ QStringList messages;
 void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; }
 
 // Everything Qt says, from before the window is made to the end of the test.
-class NoSoundServerTest : public SoundTest {
+class NoSoundServerTest : public SoundFixture {
  protected:
   void SetUp() override {
     messages.clear();
     previous_ = qInstallMessageHandler(Collect);
-    SoundTest::SetUp();
+    SoundFixture::SetUp();
   }
   void TearDown() override {
-    SoundTest::TearDown();
+    SoundFixture::TearDown();
     qInstallMessageHandler(previous_);
   }
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+using ServerLossTest = SoundFixture;
+
 bool ServerAnswers() {
   QProcess pactl;
   pactl.start("pactl", {"info"});
@@ -17,7 +19,7 @@ bool ServerAnswers() {
          pactl.exitCode() == 0;
 }
 
-TEST_F(SoundTest, TheServerGoingAwayUnderAPlayedGameLeavesItPlayingSilently) {
+TEST_F(ServerLossTest, TheServerGoingAwayUnderAPlayedGameLeavesItPlayingSilently) {
   const qint64 server = qEnvironmentVariableIntValue("BOLVANE_TEST_SOUND_SERVER_PID");
   ASSERT_GT(server, 0) << "run with-sound-server";
   int removals = 0;

@@ -7,8 +7,8 @@
 
 namespace fs = std::filesystem;
 
-void SoundTest::SetUp() {
-  MainFormTest::SetUp();
+void SoundFixture::SetUp() {
+  MainFormFixture::SetUp();
   form.reset();
   fs::copy_file(fs::path(BOLVANE_BIN_DIR) / ClickSoundFileName, dir / ClickSoundFileName);
   StartForm();
@@ -16,7 +16,7 @@ void SoundTest::SetUp() {
   SetBoard(kPairsAndASingle);
 }
 
-void SoundTest::PressOn(int col, int row) {
+void SoundFixture::PressOn(int col, int row) {
   PointAtCell(col, row);
   Tick();
   Press();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../ui/main_form_fixture.h"
+#include "tests/support/main_form_fixture.h"
 
 // Two pairs and a single stone on the bottom row: removing a pair leaves a move, so no game
 // ends and no name is asked for.
@@ -14,7 +14,7 @@ inline const std::vector<std::string> kPairsAndASingle = {
 };
 
 // The main window with the click sound beside it, given the time to read it.
-class SoundTest : public MainFormTest {
+class SoundFixture : public MainFormFixture {
  protected:
   void SetUp() override;
 

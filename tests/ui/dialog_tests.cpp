@@ -11,16 +11,18 @@
 #include <chrono>
 #include <filesystem>
 
-#include "main_form_fixture.h"
 #include "scores/table/score_file.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
 #include "ui/window/about_box.h"
 #include "ui/window/name_prompt.h"
 
 namespace fs = std::filesystem;
 
-TEST_F(MainFormTest, AnsweringNoToTheQuitQuestionLeavesTheGameAsItWas) {
+using DialogTest = MainFormFixture;
+
+TEST_F(DialogTest, AnsweringNoToTheQuitQuestionLeavesTheGameAsItWas) {
   form->Timer->start();
   const TBoard before = form->Session().Board;
   QString text, title;
@@ -47,7 +49,7 @@ TEST_F(MainFormTest, AnsweringNoToTheQuitQuestionLeavesTheGameAsItWas) {
   EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(MainFormTest, TheAboutBoxStopsTheTimerAndClosesWithEnter) {
+TEST_F(DialogTest, TheAboutBoxStopsTheTimerAndClosesWithEnter) {
   form->Timer->start();
   bool timerRanDuringBox = true;
   QString caption;
@@ -64,7 +66,7 @@ TEST_F(MainFormTest, TheAboutBoxStopsTheTimerAndClosesWithEnter) {
 
 // A close with no new entry writes nothing: what was put in the file meanwhile stays, to the
 // time of its last change.
-TEST_F(MainFormTest, ShutDownWithNoNewEntryLeavesTheFileAsItIs) {
+TEST_F(DialogTest, ShutDownWithNoNewEntryLeavesTheFileAsItIs) {
   const fs::path file = dir / "Bolvane.ini";
   WriteBytes(file, "[ScoreName]\nName0=EDITED\n");
   const fs::file_time_type changed = fs::last_write_time(file) - std::chrono::hours(1);
@@ -78,7 +80,7 @@ TEST_F(MainFormTest, ShutDownWithNoNewEntryLeavesTheFileAsItIs) {
   EXPECT_FALSE(fs::exists(file));
 }
 
-TEST_F(MainFormTest, AFailedSaveAtShutDownNamesTheFile) {
+TEST_F(DialogTest, AFailedSaveAtShutDownNamesTheFile) {
   EnterAScoreThatIsNotSaved("못 쓴 이름");
   QString message;
   AnswerNextModal([&message](QWidget* modal) {
@@ -92,7 +94,7 @@ TEST_F(MainFormTest, AFailedSaveAtShutDownNamesTheFile) {
 
 // The name is on disk as soon as it is entered. When that save fails, the message names the
 // file and play goes on; the save at shut-down tries again.
-TEST_F(MainFormTest, AnEnteredScoreIsSavedAtOnceAndAFailureThereLetsPlayGoOn) {
+TEST_F(DialogTest, AnEnteredScoreIsSavedAtOnceAndAFailureThereLetsPlayGoOn) {
   const fs::path file = dir / "Bolvane.ini";
   const auto enterName = [this](const QString& name) {
     AnswerNextModal([name](QWidget* modal) {
@@ -135,7 +137,7 @@ TEST_F(MainFormTest, AnEnteredScoreIsSavedAtOnceAndAFailureThereLetsPlayGoOn) {
   EXPECT_EQ(saved().Cells[9].Name, "다음");
 }
 
-TEST_F(MainFormTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {
+TEST_F(DialogTest, AFailedStartNamesTheTileSheetAndLeavesTheScoreFileAlone) {
   form.reset();
   const std::string scores = "[Score]\r\nScore0=77\r\n";
   WriteBytes(dir / "Bolvane.ini", scores);

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "main_form_fixture.h"
 #include "scores/table/score_file.h"
+#include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
 #include "ui/window/screen_pb.h"
 
 namespace {
+
+using HeldKeyTest = MainFormFixture;
 
 // Each event a moment after the one before, unless `sameMoment`.
 void SendKey(QWidget* to, QEvent::Type type, QKeyCombination key, bool autoRepeat,
@@ -62,7 +64,7 @@ const struct {
 
 // The key goes down on the board, the dialog opens under it: its auto-repeat (flagged or not),
 // its release, and the auto-repeat of a key whose press the program never saw, do nothing there.
-TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
+TEST_F(HeldKeyTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
   const struct {
     const char* name;
     std::function<void()> prepare;
@@ -118,7 +120,7 @@ TEST_F(MainFormTest, AKeyHeldAsADialogOpensDoesNothingInIt) {
   }
 }
 
-TEST_F(MainFormTest, AKeyPressedAgainInTheNamePromptActsThere) {
+TEST_F(HeldKeyTest, AKeyPressedAgainInTheNamePromptActsThere) {
   SaveTable(TScoreList(), dir / ScoreFileName);  // which any score enters
   PressOnTheOnlyPair();
   QTest::keyPress(form->ScreenPB, Qt::Key_Space);
@@ -138,7 +140,7 @@ TEST_F(MainFormTest, AKeyPressedAgainInTheNamePromptActsThere) {
 }
 
 // Return closes the About box as it goes down; held on, it removes nothing from the board.
-TEST_F(MainFormTest, AKeyHeldAsADialogGoesDoesNothingOnTheBoard) {
+TEST_F(HeldKeyTest, AKeyHeldAsADialogGoesDoesNothingOnTheBoard) {
   SetBoard(kFive);
   PointAtCell(7, 4);
   Tick();
@@ -153,7 +155,7 @@ TEST_F(MainFormTest, AKeyHeldAsADialogGoesDoesNothingOnTheBoard) {
 
 // Each repeat is followed by a tick, which carries out any press it left. Pressed again, the key
 // removes the next group.
-TEST_F(MainFormTest, AHeldPressKeyRemovesOneGroupWhileAHeldArrowRepeats) {
+TEST_F(HeldKeyTest, AHeldPressKeyRemovesOneGroupWhileAHeldArrowRepeats) {
   PointAt(300, 420);  // the mouse rests on the panel, off the board
   const std::vector<std::string> pairs = {
       "...............", "...............", "...............", "...............", "...............",

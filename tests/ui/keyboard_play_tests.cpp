@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "main_form_fixture.h"
+#include "tests/support/main_form_fixture.h"
 #include "ui/window/screen_pb.h"
 
 namespace {
 
-class KeyboardPlayTest : public MainFormTest {
+class KeyboardPlayTest : public MainFormFixture {
  protected:
   void SetUp() override {
-    MainFormTest::SetUp();
+    MainFormFixture::SetUp();
     PointAt(300, 420);  // the mouse rests on the panel, off the board
   }
 

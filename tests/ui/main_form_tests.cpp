@@ -9,13 +9,15 @@
 #include <QToolButton>
 #include <functional>
 
-#include "main_form_fixture.h"
 #include "scores/table/score_file.h"
+#include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
 #include "ui/window/name_prompt.h"
 #include "ui/window/screen_pb.h"
 
 namespace {
+
+using MainFormTest = MainFormFixture;
 
 // One pair, everything else single stones: clearing the pair leaves the board stuck.
 const std::vector<std::string> kPairThenStuck = {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "main_form_fixture.h"
 #include "scores/table/score_file.h"
+#include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
 #include "ui/access/board_narration.h"
 #include "ui/window/screen_pb.h"
@@ -24,10 +24,10 @@ QAccessibleInterface* Accessible(QObject* object) {
 // What a screen reader finds in the window. The off-screen platform has no accessibility bus,
 // so no event is sent here: which are sent and what Orca says of them, the end-to-end tests
 // check.
-class ScreenReaderTest : public MainFormTest {
+class ScreenReaderTest : public MainFormFixture {
  protected:
   void SetUp() override {
-    MainFormTest::SetUp();
+    MainFormFixture::SetUp();
     PointAt(300, 420);  // the mouse rests on the panel, off the board
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -9,9 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "main_form_fixture.h"
+#include "tests/support/main_form_fixture.h"
 
 namespace {
+
+using TimerTest = MainFormFixture;
 
 void SwitchWindowActivation(QWidget& window, bool active) {
   QEvent event(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
@@ -31,7 +33,7 @@ const QLabel* LabelShowing(const QWidget& dialog, const QString& text) {
 
 }  // namespace
 
-TEST_F(MainFormTest, TheTimerFollowsTheActivationOfTheWindowAndOfTheApplication) {
+TEST_F(TimerTest, TheTimerFollowsTheActivationOfTheWindowAndOfTheApplication) {
   const std::pair<const char*, std::function<void(bool)>> sources[] = {
       {"window", [&](bool active) { SwitchWindowActivation(*form, active); }},
       {"application", SwitchApplicationActivation},
@@ -49,7 +51,7 @@ TEST_F(MainFormTest, TheTimerFollowsTheActivationOfTheWindowAndOfTheApplication)
 
 // Yes to the quit question: the window is going, and an activation that still comes to it (the
 // desktop hands it back the focus the question had) runs no tick.
-TEST_F(MainFormTest, OnceTheCloseWentAheadNoActivationStartsTheTimer) {
+TEST_F(TimerTest, OnceTheCloseWentAheadNoActivationStartsTheTimer) {
   form->Timer->start();
   AnswerNextModal(
       [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
@@ -62,7 +64,7 @@ TEST_F(MainFormTest, OnceTheCloseWentAheadNoActivationStartsTheTimer) {
 
 // Each modal dialog on its normal path: the timer is off while it is up, also after the window
 // and the application lose and regain activation under it, and on again once it is closed.
-TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsAgainAfter) {
+TEST_F(TimerTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsAgainAfter) {
   const struct {
     const char* name;
     std::function<void()> prepare;
@@ -127,7 +129,7 @@ TEST_F(MainFormTest, NoTickRunsUnderADialogWhateverTheActivationAndTheTimerRunsA
 
 // An error can come while the timer is off, such as in a paint while the application is
 // inactive; its box must not turn the timer on.
-TEST_F(MainFormTest, AnErrorBoxLeavesAStoppedTimerOff) {
+TEST_F(TimerTest, AnErrorBoxLeavesAStoppedTimerOff) {
   form->Session().Board[10][5].Color = 99;  // the press's redraw fails on it
   form->Timer->stop();
   bool boxShown = false;
@@ -141,7 +143,7 @@ TEST_F(MainFormTest, AnErrorBoxLeavesAStoppedTimerOff) {
   EXPECT_FALSE(form->Timer->isActive());
 }
 
-TEST_F(MainFormTest, TheQuitQuestionAndTheNamePromptAreFixedAndInTheWindowsFont) {
+TEST_F(TimerTest, TheQuitQuestionAndTheNamePromptAreFixedAndInTheWindowsFont) {
   const struct {
     const char* name;
     std::function<void()> open;

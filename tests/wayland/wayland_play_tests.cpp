@@ -15,7 +15,7 @@
 
 #include "game/cell.h"
 #include "scores/table/score_file.h"
-#include "tests/e2e/key_plan.h"
+#include "tests/support/key_plan.h"
 #include "tests/support/score_file_io.h"
 #include "tests/wayland/game_on_wayland.h"
 

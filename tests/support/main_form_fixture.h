@@ -45,7 +45,7 @@ inline const std::vector<std::string> kMixed = [] {
 
 // A shown main window on a seeded deal, in a folder of its own, with the timer stopped so the
 // test drives every tick.
-class MainFormTest : public ::testing::Test {
+class MainFormFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -14,8 +14,8 @@
 #include "game/scoring.h"
 #include "scores/table/score_file.h"
 #include "tests/support/expected_picture.h"
+#include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
-#include "tests/ui/main_form_fixture.h"
 #include "ui/window/name_prompt.h"
 #include "ui/window/screen_pb.h"
 
@@ -45,10 +45,10 @@ bool SameTable(const TScoreList& a, const TScoreList& b) {
   return true;
 }
 
-class WindowSoak : public MainFormTest {
+class WindowSoak : public MainFormFixture {
  protected:
   void SetUp() override {
-    MainFormTest::SetUp();
+    MainFormFixture::SetUp();
     // A table of zeros lets the first games qualify, so the name prompt comes up often; the
     // file holds it too, since each entry goes into the file's table.
     for (TScoreCell& cell : form->Session().ScoreList.Cells) cell.Score = 0;
@@ -59,7 +59,7 @@ class WindowSoak : public MainFormTest {
 
   void TearDown() override {
     modals.reset();
-    MainFormTest::TearDown();
+    MainFormFixture::TearDown();
   }
 
   bool Chance(double p) { return std::bernoulli_distribution(p)(random); }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_form_fixture.h"
+#include "tests/support/main_form_fixture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,18 +16,18 @@
 
 namespace fs = std::filesystem;
 
-void MainFormTest::SetUp() {
+void MainFormFixture::SetUp() {
   fs::copy_file(fs::path(BOLVANE_BIN_DIR) / TileSheetFileName, dir / TileSheetFileName);
   sheet = QImage(appDir + TileSheetFileName).convertToFormat(QImage::Format_RGB32);
   StartForm();
 }
 
-void MainFormTest::TearDown() {
+void MainFormFixture::TearDown() {
   modalWatch.reset();
   form.reset();
 }
 
-void MainFormTest::StartForm() {
+void MainFormFixture::StartForm() {
   form = std::make_unique<TMainForm>(TGameFolders::Portable(dir), TRandom(12345));
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -35,26 +35,26 @@ void MainFormTest::StartForm() {
   form->Timer->stop();
 }
 
-void MainFormTest::PointAt(int x, int y) {
+void MainFormFixture::PointAt(int x, int y) {
   QCursor::setPos(form->ScreenPB->mapToGlobal(QPoint(x, y)));
   QApplication::processEvents();
 }
 
-void MainFormTest::Press() {
+void MainFormFixture::Press() {
   QTest::mousePress(form->ScreenPB, Qt::LeftButton, {},
                     form->ScreenPB->mapFromGlobal(QCursor::pos()));
   QTest::mouseRelease(form->ScreenPB, Qt::LeftButton, {},
                       form->ScreenPB->mapFromGlobal(QCursor::pos()));
 }
 
-void MainFormTest::PressOnTheOnlyPair() {
+void MainFormFixture::PressOnTheOnlyPair() {
   SetBoard(kOnlyAPair);
   PointAtCell(0, 9);
   Tick();
   Press();
 }
 
-void MainFormTest::EnterAScoreThatIsNotSaved(const QString& name) {
+void MainFormFixture::EnterAScoreThatIsNotSaved(const QString& name) {
   const fs::path file = dir / ScoreFileName;
   if (!fs::exists(file)) SaveTable(LoadTable(file), file);
   fs::permissions(file, fs::perms::owner_read);  // a file no save replaces, root's neither
@@ -76,7 +76,7 @@ void MainFormTest::EnterAScoreThatIsNotSaved(const QString& name) {
   EXPECT_TRUE(told) << "the save at the entry did not fail";
 }
 
-void MainFormTest::SetBoard(const std::vector<std::string>& rows) {
+void MainFormFixture::SetBoard(const std::vector<std::string>& rows) {
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row) {
       const char c = rows.at(row).at(col);
@@ -85,20 +85,20 @@ void MainFormTest::SetBoard(const std::vector<std::string>& rows) {
   form->ScreenPB->repaint();
 }
 
-QImage MainFormTest::Square(int col, int row) const {
+QImage MainFormFixture::Square(int col, int row) const {
   return form->BackBuffer().copy(col * TileSize, row * TileSize, TileSize, TileSize);
 }
 
-QImage MainFormTest::Tile(int color, int frame) const {
+QImage MainFormFixture::Tile(int color, int frame) const {
   return sheet.copy(frame * TileSize, color * TileSize, TileSize, TileSize);
 }
 
-bool MainFormTest::ShowsTileAt(int col, int row) const {
+bool MainFormFixture::ShowsTileAt(int col, int row) const {
   const TCell& cell = form->Session().Board[col][row];
   return Square(col, row) == Tile(cell.Color, cell.Frame);
 }
 
-int MainFormTest::ScoreTextPixels() const {
+int MainFormFixture::ScoreTextPixels() const {
   int count = 0;
   const QImage& image = form->BackBuffer();
   for (int y = 0; y < image.height(); ++y)
@@ -107,9 +107,9 @@ int MainFormTest::ScoreTextPixels() const {
   return count;
 }
 
-int MainFormTest::Score() const { return form->Session().RunningScore; }
+int MainFormFixture::Score() const { return form->Session().RunningScore; }
 
-QWidget* MainFormTest::FocusedWidget(QWidget* dialog) {
+QWidget* MainFormFixture::FocusedWidget(QWidget* dialog) {
   const auto focused = [dialog] {
     const QWidget* widget = dialog->focusWidget();
     return widget != nullptr && widget->hasFocus();
@@ -118,7 +118,7 @@ QWidget* MainFormTest::FocusedWidget(QWidget* dialog) {
   return dialog->focusWidget() ? dialog->focusWidget() : dialog;
 }
 
-void MainFormTest::AnswerNextModal(std::function<void(QWidget*)> answer) {
+void MainFormFixture::AnswerNextModal(std::function<void(QWidget*)> answer) {
   modalWatch = std::make_unique<QTimer>();
   modalWatch->setInterval(10);
   QObject::connect(modalWatch.get(), &QTimer::timeout, [this, answer] {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/e2e/key_plan.h"
+#include "tests/support/key_plan.h"
 
 #include <array>
 #include <map>
