@@ -126,8 +126,8 @@ def keys(*names):
 
 
 def read_board(table):
-    """The board as the probe reads it (a token a cell, its colour from its look), the group
-    sizes by position and the cells' names."""
+    """The board as a board text (a letter a cell, its colour from its look), the group sizes by
+    position and the cells' names."""
     rows = []
     sizes = {}
     names = []
@@ -140,14 +140,14 @@ def read_board(table):
             if cell.get_description() != cell_place(col, row):
                 fail(f"cell ({col}, {row}) tells the place {cell.get_description()!r}")
             if name == EMPTY:
-                tokens.append("-:--")
+                tokens.append(".")
                 continue
             match = re.fullmatch(r"(.+), 이어진 돌 (\d+)개", name)
             if not match or match.group(1) not in LOOKS:
                 fail(f"cell ({col}, {row}) is named {name!r}, no look and group of the game")
             sizes[(col, row)] = int(match.group(2))
-            tokens.append(f"{LOOKS.index(match.group(1))}:00")
-        rows.append(" ".join(tokens))
+            tokens.append(chr(ord("A") + LOOKS.index(match.group(1))))
+        rows.append("".join(tokens))
     return "\n".join(rows) + "\n", sizes, names
 
 
@@ -225,7 +225,7 @@ while ended is None:
                  lambda: f"the focus on cell ({col}, {row}) after {' '.join(arrows)} from "
                  f"{position} (heard {[(i % COLUMNS, i // COLUMNS) for *_, i in focused[heard_before:]]})")
         name, description, _, _ = focused[-1]
-        look = LOOKS[int(board.split()[target][0])]
+        look = LOOKS[ord(board.splitlines()[row][col]) - ord("A")]
         if (name, description) != (cell_name(look, size), cell_place(col, row)):
             fail(f"heard {name!r} {description!r} on cell ({col}, {row})")
     # A few ticks for the group at the keyboard position to be marked, as a player lets pass.

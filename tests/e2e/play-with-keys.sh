@@ -127,18 +127,18 @@ esac
 col=0 row=$((10 - 1)) # where the keyboard position starts: the bottom left
 takeover="Down"       # no move from the bottom left, but the keyboard takes over from the mouse
 
-# The colour of square (col, row) of $board; "-" where empty or off the board.
+# The colour of square (col, row) of $board; "." where empty or off the board.
 colour_at() {
   local token
   token=$(square "$1" "$2")
-  echo "${token:--}" | cut -c1
+  echo "${token:-.}" | cut -c1
 }
 
 # True when the stone at the bottom left has a neighbour of its colour.
 bottom_left_is_in_a_group() {
   local colour
   colour=$(colour_at 0 9)
-  [ "$colour" != - ] && { [ "$(colour_at 1 9)" = "$colour" ] || [ "$(colour_at 0 8)" = "$colour" ]; }
+  [ "$colour" != . ] && { [ "$(colour_at 1 9)" = "$colour" ] || [ "$(colour_at 0 8)" = "$colour" ]; }
 }
 
 # Space under the table, then a new deal: the press finds nothing marked. Tried until a deal

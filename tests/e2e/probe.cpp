@@ -34,7 +34,9 @@ namespace {
 
 constexpr const char* Usage =
     "usage: e2e-probe board SHEET SCREENSHOT X Y\n"
-    "         prints the tile shown by every board square, the board's corner at (X, Y)\n"
+    "         prints the tile shown by every board square, the board's corner at (X, Y), as a\n"
+    "         board text: a line a row, the colours ('A'.., '.' empty, '?' no tile), a space\n"
+    "         and the frames ('0'..'9' 'a'..'e')\n"
     "       e2e-probe largest-group SHEET SCREENSHOT X Y\n"
     "         prints \"COL ROW SIZE\" of a stone of the largest group, nothing when none is left\n"
     "       e2e-probe score-table SCREENSHOT X Y SCORE...\n"
@@ -47,7 +49,8 @@ constexpr const char* Usage =
     "         prints \"X Y\", the pixel at the centre of square (COL, ROW), the board's corner\n"
     "         at (X, Y)\n"
     "       e2e-probe square COL ROW < BOARD\n"
-    "         prints the token of square (COL, ROW) of a board as `board` prints it\n"
+    "         prints \"C:F\", the colour and frame characters of square (COL, ROW) of a board\n"
+    "         as `board` prints it\n"
     "       e2e-probe count unknown|stones|dealt|colours < BOARD\n"
     "         prints how many squares show no tile, show a stone, show a stone at frame 0, or\n"
     "         how many colours the stones show\n"
@@ -91,13 +94,14 @@ std::vector<TSeenBoard> BoardsOnInput(int count) {
   return boards;
 }
 
+// The colour and the frame character the board text gives the square, as "C:F"; the colour
+// alone where the text gives no frames.
 std::string Token(const TSeenBoard& board, QPoint square) {
   std::istringstream lines(board.Text());
   std::string line;
   for (int row = 0; row <= square.y(); ++row) std::getline(lines, line);
-  std::istringstream tokens(line);
-  std::string token;
-  for (int col = 0; col <= square.x(); ++col) tokens >> token;
+  std::string token(1, line.at(static_cast<std::size_t>(square.x())));
+  if (line.size() > BoardWidth) token += std::string(":") + line.at(BoardWidth + 1 + square.x());
   return token;
 }
 
@@ -120,7 +124,7 @@ int PrintCount(std::string_view kind) {
   for (int col = 0; col < BoardWidth; ++col)
     for (int row = 0; row < BoardHeight; ++row) {
       const QPoint square(col, row);
-      unknown += Token(board, square) == "?:??";
+      unknown += Token(board, square).front() == '?';
       if (board.Color(square) == EmptyColor) continue;
       ++stones;
       dealt += board.Frame(square) == 0;

@@ -5,8 +5,8 @@
 
 #include <optional>
 
+#include "tests/support/board_text.h"
 #include "tests/support/game_printers.h"
-#include "text_board.h"
 
 namespace {
 

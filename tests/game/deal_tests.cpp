@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/deal.h"
-#include "text_board.h"
+#include "tests/support/board_text.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
+#include "tests/support/board_text.h"
 #include "tests/support/game_printers.h"
-#include "text_board.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "cell_states.h"
 #include "game/board.h"
 #include "game/scoring.h"
-#include "text_board.h"
+#include "tests/support/board_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "scores/ini/ini_file.h"
 #include "scores/table/score_file.h"
-#include "tests/game/text_board.h"
+#include "tests/support/board_text.h"
 #include "tests/support/game_printers.h"
 #include "tests/support/temp_folder.h"
 

@@ -8,10 +8,7 @@
 
 // Two pairs and a single stone on the bottom row: removing a pair leaves a move, so no game
 // ends and no name is asked for.
-inline const std::vector<std::string> kPairsAndASingle = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............", "AABCC..........",
-};
+inline const TPicture kPairsAndASingle = {"AABCC.........."};
 
 // The main window with the click sound beside it, given the time to read it.
 class SoundFixture : public MainFormFixture {

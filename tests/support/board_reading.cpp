@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/board_reading.h"
 
-#include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawing/tile_sheet.h"
 #include "game/board.h"
+#include "tests/support/board_text.h"
 
 namespace {
 
@@ -41,11 +42,12 @@ bool IsBlack(const QImage& square) {
   return true;
 }
 
-std::string DescribeSquare(const QImage& square, const std::vector<TTile>& tiles) {
+// The stone the square shows, empty where it is black; nullopt where it is neither.
+std::optional<TCell> ReadSquare(const QImage& square, const std::vector<TTile>& tiles) {
   for (const TTile& tile : tiles)
-    if (SamePixels(square, tile.Picture))
-      return QString::asprintf("%d:%02d", tile.Color, tile.Frame).toStdString();
-  return IsBlack(square) ? "-:--" : "?:??";
+    if (SamePixels(square, tile.Picture)) return TCell{tile.Color, tile.Frame, false};
+  if (IsBlack(square)) return TCell{EmptyColor, 0, false};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -53,15 +55,16 @@ std::string DescribeSquare(const QImage& square, const std::vector<TTile>& tiles
 std::string DescribeBoard(const QImage& screenshot, QPoint boardOrigin, const QImage& tileSheet) {
   const QImage screen = screenshot.convertToFormat(QImage::Format_RGB32);
   const std::vector<TTile> tiles = CutTiles(tileSheet.convertToFormat(QImage::Format_RGB32));
-  std::string text;
-  for (int row = 0; row < BoardHeight; ++row) {
+  TBoard board;
+  TSquareFlags unknown{};
+  for (int row = 0; row < BoardHeight; ++row)
     for (int col = 0; col < BoardWidth; ++col) {
       const TPixel tile = TileCorner({col, row});
       const QPoint corner = boardOrigin + QPoint(tile.X, tile.Y);
-      const QImage square = screen.copy(corner.x(), corner.y(), TileSize, TileSize);
-      text += (col > 0 ? " " : "") + DescribeSquare(square, tiles);
+      const std::optional<TCell> cell =
+          ReadSquare(screen.copy(corner.x(), corner.y(), TileSize, TileSize), tiles);
+      unknown[col][row] = !cell;
+      board[col][row] = cell.value_or(TCell{EmptyColor, 0, false});
     }
-    text += '\n';
-  }
-  return text;
+  return BoardText(PictureOf(board, {.Marks = false, .Frames = true}, unknown));
 }

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <string>
 
-// Tells which tile of the sheet each board square of a screenshot is a copy of. One line a row,
-// top to bottom, one token a column: "C:FF" for colour C at frame FF, "-:--" for an all-black
-// (empty) square, "?:??" for a square that is neither.
+// Tells which tile of the sheet each board square of a screenshot is a copy of, as a board text
+// with frames (tests/support/board_text.h): an all-black square is empty, a square that copies
+// no tile and is not black is not known.
 std::string DescribeBoard(const QImage& screenshot, QPoint boardOrigin, const QImage& tileSheet);

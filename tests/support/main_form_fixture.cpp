@@ -76,12 +76,8 @@ void MainFormFixture::EnterAScoreThatIsNotSaved(const QString& name) {
   EXPECT_TRUE(told) << "the save at the entry did not fail";
 }
 
-void MainFormFixture::SetBoard(const std::vector<std::string>& rows) {
-  for (int col = 0; col < BoardWidth; ++col)
-    for (int row = 0; row < BoardHeight; ++row) {
-      const char c = rows.at(row).at(col);
-      form->Session().Board[col][row] = TCell{c == '.' ? EmptyColor : c - 'A', 0, false};
-    }
+void MainFormFixture::SetBoard(const TPicture& picture) {
+  form->Session().Board = BoardFrom(picture);
   form->ScreenPB->repaint();
 }
 

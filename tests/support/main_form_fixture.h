@@ -12,33 +12,32 @@
 #include <vector>
 
 #include "drawing/tile_sheet.h"
+#include "tests/support/board_text.h"
 #include "tests/support/bounded_waits.h"
 #include "tests/support/temp_folder.h"
 #include "ui/window/main_form.h"
 
 // A single pair at the bottom left of an otherwise empty board: clearing it ends the game.
-inline const std::vector<std::string> kOnlyAPair = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............", "AA.............",
-};
+inline const TPicture kOnlyAPair = {"AA............."};
 
 // Colour 0 ('A') forms a group of five in the middle; every other stone is of colour 1 to 3 and
 // has no neighbour of its own colour, so no other click removes anything.
-inline const std::vector<std::string> kFive = {
+inline const TPicture kFive = {
     "BCDBCDBCDBCDBCD", "DBCDBCDBCDBCDBC", "CDBCDBCDBCDBCDB", "BCDBCDAAABCDBCD", "DBCDBCDAADBCDBC",
     "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD", "DBCDBCDBCDBCDBC", "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD",
 };
 
 // A pair up the left edge and a single stone beside it, an empty column, then a column of three
 // and a last single stone.
-inline const std::vector<std::string> kGapped = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...C...........", "A..C...........", "AB.CB..........",
+inline const TPicture kGapped = {
+    "...C...........",
+    "A..C...........",
+    "AB.CB..........",
 };
 
 // kFive with a pair of colour 0 at the top left as well.
-inline const std::vector<std::string> kMixed = [] {
-  std::vector<std::string> rows = kFive;
+inline const TPicture kMixed = [] {
+  TPicture rows = kFive;
   rows[0].replace(0, 2, "AA");
   return rows;
 }();
@@ -65,8 +64,7 @@ class MainFormFixture : public ::testing::Test {
   // read-only.
   void EnterAScoreThatIsNotSaved(const QString& name);
 
-  // Rows top to bottom, one character a column: 'A'..'G' colours 0..6, '.' empty.
-  void SetBoard(const std::vector<std::string>& rows);
+  void SetBoard(const TPicture& picture);
   QImage Square(int col, int row) const;
   QImage Tile(int color, int frame) const;
   bool ShowsTileAt(int col, int row) const;

@@ -2,44 +2,18 @@
 #include "tests/support/seen_board.h"
 
 #include <algorithm>
-#include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <utility>
 
 #include "tests/support/board_reading.h"
-
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A square's token: "C:FF" a stone, "-:--" empty, "?:??" unknown (nullopt). Throws for any
-// other.
-std::optional<TCell> ReadSquare(const std::string& token) {
-  if (token == "?:??") return std::nullopt;
-  if (token == "-:--") return TCell{EmptyColor, 0};
-  const bool stone = token.size() == 4 && IsDigit(token[0]) && token[1] == ':' &&
-                     IsDigit(token[2]) && IsDigit(token[3]);
-  if (!stone || token[0] - '0' >= SheetColors || std::stoi(token.substr(2)) >= FrameCount)
-    throw std::invalid_argument("not a square of the board: \"" + token + "\"");
-  return TCell{token[0] - '0', std::stoi(token.substr(2))};
-}
-
-}  // namespace
+#include "tests/support/board_text.h"
 
 TSeenBoard::TSeenBoard(const QImage& picture, const QImage& tileSheet, QPoint origin)
     : TSeenBoard(DescribeBoard(picture, origin, tileSheet)) {}
 
 TSeenBoard::TSeenBoard(std::string text) : text_(std::move(text)) {
-  std::istringstream tokens(text_);
-  for (int row = 0; row < BoardHeight; ++row)
-    for (int col = 0; col < BoardWidth; ++col) {
-      std::string token;
-      if (!(tokens >> token)) throw std::invalid_argument("the board is cut short");
-      const std::optional<TCell> cell = ReadSquare(token);
-      allKnown_ = allKnown_ && cell;
-      board_[col][row] = cell.value_or(TCell{EmptyColor, 0});
-    }
+  const TTextBoard read = ReadBoardText(text_);
+  board_ = read.Cells;
+  allKnown_ = read.AllKnown();
 }
 
 bool TSeenBoard::AllSquaresKnown() const { return allKnown_; }
@@ -60,15 +34,7 @@ std::vector<QPoint> TSeenBoard::GroupAt(QPoint square) const {
   return group;
 }
 
-std::string TSeenBoard::ColorsOf(const TBoard& board) {
-  std::string colors;
-  for (int row = 0; row < BoardHeight; ++row)
-    for (int col = 0; col < BoardWidth; ++col)
-      colors += board[col][row].HasStone() ? char('A' + board[col][row].Color) : '.';
-  return colors;
-}
-
-std::string TSeenBoard::Colors() const { return ColorsOf(board_); }
+std::string TSeenBoard::Colors() const { return BoardText(ColorsOf(board_)); }
 
 std::string TSeenBoard::ColorsAfterRemoving(const std::vector<QPoint>& group) const {
   TBoard board = board_;
@@ -76,7 +42,7 @@ std::string TSeenBoard::ColorsAfterRemoving(const std::vector<QPoint>& group) co
   for (QPoint square : group) board[square.x()][square.y()].Selected = true;
   board.RemoveMarked();
   board.Settle();
-  return ColorsOf(board);
+  return BoardText(ColorsOf(board));
 }
 
 std::vector<std::vector<QPoint>> TSeenBoard::Groups() const {

@@ -13,7 +13,8 @@ class TSeenBoard {
  public:
   // `picture` shows the board area in logical pixels, its corner at `origin`.
   TSeenBoard(const QImage& picture, const QImage& tileSheet, QPoint origin = QPoint(0, 0));
-  // From the text DescribeBoard gives (Text()); throws std::invalid_argument for another text.
+  // From a board text (tests/support/board_text.h) such as DescribeBoard gives; throws
+  // std::invalid_argument for another text.
   explicit TSeenBoard(std::string text);
 
   const std::string& Text() const { return text_; }
@@ -26,7 +27,7 @@ class TSeenBoard {
   int Frame(QPoint square) const { return board_[square.x()][square.y()].Frame; }
   // The squares of the group that the game would mark at `square`, empty on an empty square.
   std::vector<QPoint> GroupAt(QPoint square) const;
-  // The colours one letter a square, row by row: 'A'.. for colours 0.., '.' for empty.
+  // The colours as a board text without frames, unknown squares empty.
   std::string Colors() const;
   // The colours as they would be after removing `group` and settling.
   std::string ColorsAfterRemoving(const std::vector<QPoint>& group) const;
@@ -35,8 +36,6 @@ class TSeenBoard {
   std::vector<std::vector<QPoint>> Groups() const;
 
  private:
-  static std::string ColorsOf(const TBoard& board);
-
   std::string text_;
   TBoard board_;
   bool allKnown_ = true;

@@ -142,14 +142,14 @@ point_at_square() {
   xdotool mousemove "${@:3}" "$x" "$y"
 }
 
-# The board in the screenshot $1, as "C:FF" tokens (see the probe's usage), in $board.
+# The board in the screenshot $1, as a board text with frames (see the probe's usage), in $board.
 board=""
 read_board_in() { board=$("$probe" board "$game_dir/stone.bll" "$1" "$ox" "$oy"); }
 
 # "COL ROW SIZE" of a stone of the largest group in the screenshot $1, nothing when none is left.
 largest_group_in() { "$probe" largest-group "$game_dir/stone.bll" "$1" "$ox" "$oy"; }
 
-# Token of square ($1, $2) in $board: "C:FF" colour and frame, "-:--" empty, "?:??" unknown.
+# Square ($1, $2) of $board as "C:F", its colour and frame: "A:0" a stone, ".:." empty, "?:?" unknown.
 square() { "$probe" square "$1" "$2" <<<"$board"; }
 
 # How many squares of $board show no tile (unknown), a stone (stones), a stone at frame 0

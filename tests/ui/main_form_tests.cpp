@@ -20,21 +20,18 @@ namespace {
 using MainFormTest = MainFormFixture;
 
 // One pair, everything else single stones: clearing the pair leaves the board stuck.
-const std::vector<std::string> kPairThenStuck = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............", "AABCB..........",
-};
+const TPicture kPairThenStuck = {"AABCB.........."};
 
 // Not one same-coloured neighbour anywhere.
-const std::vector<std::string> kNoPairs = {
+const TPicture kNoPairs = {
     "ABCABCABCABCABC", "BCABCABCABCABCA", "CABCABCABCABCAB", "ABCABCABCABCABC", "BCABCABCABCABCA",
     "CABCABCABCABCAB", "ABCABCABCABCABC", "BCABCABCABCABCA", "CABCABCABCABCAB", "ABCABCABCABCABC",
 };
 
 // A pair at the bottom beside a tower of single stones that reaches up into the score table.
-const std::vector<std::string> kPairBesideATower = {
-    "...............", "...............", "...B...........", "...C...........", "...B...........",
-    "...C...........", "...B...........", "...C...........", "...B...........", "ABACAA.........",
+const TPicture kPairBesideATower = {
+    "...B...........", "...C...........", "...B...........", "...C...........",
+    "...B...........", "...C...........", "...B...........", "ABACAA.........",
 };
 
 int MarkedCount(const TBoard& board) { return board.CountMarked(); }
@@ -184,9 +181,7 @@ TEST_F(MainFormTest, AClickWhileTheTableIsShownWaitsAndAfterNewGameFindsAStuckBo
   EXPECT_FALSE(form->Session().Flags.MouseClicked);
   EXPECT_TRUE(form->Session().Flags.ShowingScores);
   EXPECT_EQ(Score(), 0);
-  for (int col = 0; col < BoardWidth; ++col)
-    for (int row = 0; row < BoardHeight; ++row)
-      EXPECT_EQ(form->Session().Board[col][row].Color, kNoPairs[row][col] - 'A');
+  EXPECT_EQ(ColorsOf(form->Session().Board), kNoPairs);
 }
 
 // The tick that ends the game goes on: the stone now under the pointer is marked and drawn over
