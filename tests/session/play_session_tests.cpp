@@ -60,6 +60,11 @@ const TPicture kFive = {
     "BCDBCDBCDBCDBCD", "DBCDBCDBCDBCDBC", "CDBCDBCDBCDBCDB", "BCDBCDAAABCDBCD", "DBCDBCDAADBCDBC",
     "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD", "DBCDBCDBCDBCDBC", "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD",
 };
+// kFive once its group has gone and the stones above it have fallen.
+const TPicture kFiveRemoved = {
+    "BCDBCD...BCDBCD", "DBCDBCB..DBCDBC", "CDBCDBDCDCDBCDB", "BCDBCDCBCBCDBCD", "DBCDBCDDBDBCDBC",
+    "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD", "DBCDBCDBCDBCDBC", "CDBCDBCDBCDBCDB", "BCDBCDBCDBCDBCD",
+};
 const TPicture kOnlyAPair = {"AA"};
 const TPicture kPairBesideAStone = {"BAA"};  // the keys start on the lone stone
 
@@ -110,12 +115,17 @@ TEST_F(PlaySessionTest, APressRemovesTheMarkedGroupForTheSquareOfItsSizeAtTheNex
     TBoardPosition at;
     std::int32_t before;
     TEvents events;
+    const TPicture& after;
   } cases[] = {
-      {{7, 3}, 0, {"score 25", "removed 5 for 25, score 25", "settled", "board", "tick"}},
-      {{0, 0}, 0, {"settled", "board", "tick"}},  // a group of one: nothing goes
+      {{7, 3},
+       0,
+       {"score 25", "removed 5 for 25, score 25", "settled", "board", "tick"},
+       kFiveRemoved},
+      {{0, 0}, 0, {"settled", "board", "tick"}, kFive},  // a group of one: nothing goes
       {{7, 3},
        INT32_MAX - 5,
-       {"score 2147483647", "removed 5 for 25, score 2147483647", "settled", "board", "tick"}},
+       {"score 2147483647", "removed 5 for 25, score 2147483647", "settled", "board", "tick"},
+       kFiveRemoved},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.events.front());
@@ -126,6 +136,7 @@ TEST_F(PlaySessionTest, APressRemovesTheMarkedGroupForTheSquareOfItsSizeAtTheNex
     EXPECT_TRUE(session.Flags.MouseClicked);
     Tick(c.at);
     EXPECT_EQ(recorder.Take(), c.events);
+    EXPECT_EQ(ColorsOf(session.Board), c.after);
     EXPECT_FALSE(session.Flags.MouseClicked);
     EXPECT_FALSE(session.Flags.ShowingScores);
   }
@@ -166,6 +177,7 @@ TEST_F(PlaySessionTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {
     session.NewGame();
     session.Board = BoardFrom({"AB"});  // stuck at the first press
     session.RunningScore = score;
+    const TScoreList before = session.ScoreList;
     PressOn({0, 9});
     Tick({0, 9});
     const std::string end = "stuck, bonus 0, score " + std::to_string(score);
@@ -174,6 +186,7 @@ TEST_F(PlaySessionTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {
                                               "saved", "table", "board", "tick"})
                                    : (TEvents{"settled", end, "table", "board", "tick"}));
     EXPECT_EQ(std::filesystem::exists(file), score > tenth) << "saved only with an entry";
+    EXPECT_EQ(session.ScoreList == before, score == tenth) << "an entry only when asked";
   }
 }
 

@@ -157,10 +157,7 @@ TEST_F(HeldKeyTest, AKeyHeldAsADialogGoesDoesNothingOnTheBoard) {
 // removes the next group.
 TEST_F(HeldKeyTest, AHeldPressKeyRemovesOneGroupWhileAHeldArrowRepeats) {
   PointAt(300, 420);  // the mouse rests on the panel, off the board
-  const std::vector<std::string> pairs = {
-      "...............", "...............", "...............", "...............", "...............",
-      "...............", "...............", "...............", "...............", "AABBCCDDAABBCCD",
-  };
+  const TPicture pairs = {"AABBCCDDAABBCCD"};
   const QKeyCombination keys[] = {Qt::Key_Space, Qt::Key_Return,
                                   Qt::KeypadModifier | Qt::Key_Enter};
   for (const auto& kind : Repeats)
@@ -185,9 +182,7 @@ TEST_F(HeldKeyTest, AHeldPressKeyRemovesOneGroupWhileAHeldArrowRepeats) {
       SendKey(form->ScreenPB, QEvent::KeyRelease, key, false);
     }
 
-  SetBoard({"...............", "...............", "...............", "...............",
-            "...............", "...............", "...............", "...............",
-            "...............", "ABABABABABABABA"});
+  SetBoard({"ABABABABABABABA"});
   QTest::keyClick(form->ScreenPB, Qt::Key_Left);
   SendKey(form->ScreenPB, QEvent::KeyPress, Qt::Key_Right, false);
   for (const auto& kind : Repeats) kind.repeat(form->ScreenPB, Qt::Key_Right);

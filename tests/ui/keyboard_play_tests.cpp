@@ -127,10 +127,7 @@ TEST_F(KeyboardPlayTest, SpaceReturnAndTheKeypadsEnterRemoveTheGroupAndScoreIt) 
 
 // An arrow and Space before the next tick: the press acts on the group the arrow moved to.
 TEST_F(KeyboardPlayTest, SpaceRightAfterAnArrowRemovesTheGroupMovedTo) {
-  const std::vector<std::string> board = {"...............", "...............", "...............",
-                                          "...............", "...............", "...............",
-                                          "...............", "...............", "...............",
-                                          "BAAB..........."};
+  const TPicture board = {"BAAB..........."};
   const struct {
     std::initializer_list<Qt::Key> ticked;  // each followed by a tick
     Qt::Key arrow;
@@ -151,9 +148,7 @@ TEST_F(KeyboardPlayTest, SpaceRightAfterAnArrowRemovesTheGroupMovedTo) {
 }
 
 TEST_F(KeyboardPlayTest, AfterARemovalAnEmptiedPositionMovesToTheNearestStone) {
-  SetBoard({"...............", "...............", "...............", "...............",
-            "...............", "...............", "...............", "...............",
-            "B..............", "BAAB..........."});
+  SetBoard({"B..............", "BAAB..........."});
   Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left});  // the pair's right stone, from the right
   ASSERT_EQ(Last(), std::pair(2, 9));
   KeyAndTick(Qt::Key_Space);
@@ -183,10 +178,7 @@ TEST_F(KeyboardPlayTest, AfterANewGameTheStoneAtTheKeyboardPositionIsMarkedAtThe
 // deal removes the group the keys rest on. The new board has a pair at the bottom left, where
 // the keyboard and the mouse point.
 TEST_F(KeyboardPlayTest, APressLeftFromTheLastGameRemovesNothingInTheNext) {
-  const std::vector<std::string> twoPairs = {
-      "...............", "...............", "...............", "...............", "...............",
-      "...............", "...............", "...............", "...............", "AABB...........",
-  };
+  const TPicture twoPairs = {"AABB..........."};
   const auto keysTakeOver = [this] {
     SetBoard(kFive);
     KeyAndTick(Qt::Key_Left);
@@ -372,9 +364,7 @@ TEST_F(KeyboardPlayTest, ScreenReadersFindNamesAndDescriptionsAndTheScoreNamesIt
 
 // A press that removes nothing has no news: what was told last stays the news.
 TEST_F(KeyboardPlayTest, APressThatRemovesNothingLeavesWhatTheBoardTells) {
-  SetBoard({"...............", "...............", "...............", "...............",
-            "...............", "...............", "...............", "...............",
-            "...............", "AABCDD........."});
+  SetBoard({"AABCDD........."});
   Keys({Qt::Key_Left, Qt::Key_Space});  // the pair goes, and the keys rest on a lone stone
   const QString told = form->Narration().News();
   ASSERT_TRUE(told.contains("4점")) << told.toStdString();

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "scores/table/score_file.h"
+#include "tests/support/expected_picture.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
 #include "ui/window/name_prompt.h"
@@ -25,8 +26,7 @@ const TPicture kPairThenStuck = {"AABCB.........."};
 // Not one same-coloured neighbour anywhere.
 const TPicture kNoPairs = {
     "ABCABCABCABCABC", "BCABCABCABCABCA", "CABCABCABCABCAB", "ABCABCABCABCABC", "BCABCABCABCABCA",
-    "CABCABCABCABCAB", "ABCABCABCABCABC", "BCABCABCABCABCA", "CABCABCABCABCAB", "ABCABCABCABCABC",
-};
+    "CABCABCABCABCAB", "ABCABCABCABCABC", "BCABCABCABCABCA", "CABCABCABCABCAB", "ABCABCABCABCABC"};
 
 // A pair at the bottom beside a tower of single stones that reaches up into the score table.
 const TPicture kPairBesideATower = {
@@ -129,19 +129,16 @@ TEST_F(MainFormTest, AClickRemovesTheMarkedGroupForTheSquareOfItsSize) {
     Press();
     EXPECT_TRUE(form->Session().Flags.MouseClicked);
     Tick();
-    EXPECT_FALSE(form->Session().Flags.MouseClicked);
     EXPECT_EQ(Score(), c.gain);
     EXPECT_EQ(form->ScoreLabel->text(), QString::number(c.gain)) << "the display shows the score";
-    for (int col = 0; col < BoardWidth; ++col)
-      for (int row = 0; row < BoardHeight; ++row)
-        EXPECT_TRUE(form->Session().Board[col][row].HasStone() || row < 2) << col << "," << row;
+    EXPECT_EQ(form->BackBuffer(), ExpectedPicture(form->Session().Board, sheet))
+        << "the board is drawn as it settled";
+    EXPECT_EQ(OnScreen(*form), form->BackBuffer());
   }
 }
 
 TEST_F(MainFormTest, AClickOnASingleStoneRemovesNothingButFindsAStuckBoard) {
-  SetBoard({"...............", "...............", "...............", "...............",
-            "...............", "...............", "...............", "...............",
-            "...............", "ABCBA.........."});
+  SetBoard({"ABCBA.........."});
   PointAtCell(2, 9);
   Tick();
   Press();
@@ -251,7 +248,7 @@ TEST_F(MainFormTest, AnErrorInAPaintIsShownAndLaterPresentsStillReachTheScreen) 
   EXPECT_EQ(OnScreen(*form), form->BackBuffer());
 }
 
-TEST_F(MainFormTest, ClearingTheBoardAddsTheBonusAsksTheNameAndShowsTheTable) {
+TEST_F(MainFormTest, ClearingTheBoardShowsTheBonusEntersTheNameTypedAndDrawsTheTable) {
   SetBoard(kOnlyAPair);
   PointAtCell(0, 9);
   Tick();
@@ -264,44 +261,28 @@ TEST_F(MainFormTest, ClearingTheBoardAddsTheBonusAsksTheNameAndShowsTheTable) {
   });
   Tick();
   EXPECT_EQ(prompt, "Bolvane");
-  EXPECT_EQ(Score(), 4 + 1000);
-  EXPECT_EQ(form->Session().ScoreList.Cells[9].Name, "홍길동");
-  EXPECT_EQ(form->Session().ScoreList.Cells[9].Score, 1004);
-  EXPECT_EQ(form->Session().ScoreList.Cells[8].Name, "OBBRA");
-  EXPECT_TRUE(form->Session().Flags.ShowingScores);
+  EXPECT_EQ(form->ScoreLabel->text(), "1004") << "the display shows the bonus";
+  EXPECT_EQ(form->Session().ScoreList.Cells[9], (TScoreCell{"홍길동", 1004}));
   EXPECT_GT(ScoreTextPixels(), 0);
 }
 
-TEST_F(MainFormTest, OnlyAScoreAboveTheTenthEntryAsksForAName) {
-  // Equal to the tenth entry: no prompt, the table is left as it was.
+// The session decides who is asked; the window's prompt gives its answer.
+TEST_F(MainFormTest, ACancelledNamePromptEntersTheScoreWithAnEmptyName) {
   SetBoard(kPairThenStuck);
-  form->Session().ScoreList.Cells[9].Score = 4;
-  PointAtCell(0, 9);
+  form->Session().ScoreList.Cells[9].Score = 3;
+  SaveTable(form->Session().ScoreList, dir / ScoreFileName);  // the table the entry goes into
+  PointAtCell(1, 9);
   Tick();
   Press();
   bool asked = false;
   AnswerNextModal([&asked](QWidget* modal) {
     asked = true;
-    modal->close();
+    QTest::keyClick(modal, Qt::Key_Escape);
   });
   Tick();
-  EXPECT_FALSE(asked);
-  EXPECT_EQ(form->Session().ScoreList.Cells[9].Name, "Q-Forbant");
-  EXPECT_TRUE(form->Session().Flags.ShowingScores);
-
-  // One point more: asked, and Cancel still inserts the score with an empty name.
-  form->StartBtn->click();
-  SetBoard(kPairThenStuck);
-  form->Session().ScoreList.Cells[9].Score = 3;
-  SaveTable(form->Session().ScoreList,
-            dir / ScoreFileName);  // the table the save puts the entry into
-  PointAtCell(1, 9);
-  Tick();
-  Press();
-  AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-  Tick();
-  EXPECT_EQ(form->Session().ScoreList.Cells[9].Name, "");
-  EXPECT_EQ(form->Session().ScoreList.Cells[9].Score, 4);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(form->Session().ScoreList.Cells[9], (TScoreCell{"", 4}));
+  EXPECT_EQ(LoadTable(dir / ScoreFileName).Cells[9], (TScoreCell{"", 4}));
 }
 
 TEST_F(MainFormTest, TheTableFreezesPlayUntilStartAndARepaintShowsThePlainBoard) {
