@@ -137,15 +137,16 @@ TEST_F(MainFormTest, AClickRemovesTheMarkedGroupForTheSquareOfItsSize) {
   }
 }
 
-TEST_F(MainFormTest, AClickOnASingleStoneRemovesNothingButFindsAStuckBoard) {
+TEST_F(MainFormTest, AClickOnASingleStoneOfAStuckBoardShowsTheTable) {
   SetBoard({"ABCBA.........."});
   PointAtCell(2, 9);
   Tick();
   Press();
   Tick();
-  EXPECT_EQ(Score(), 0);
-  EXPECT_TRUE(form->Session().Board[2][9].HasStone());
-  EXPECT_TRUE(form->Session().Flags.ShowingScores);
+  ASSERT_TRUE(form->Session().Flags.ShowingScores);
+  EXPECT_EQ(form->ScoreLabel->text(), "0");
+  EXPECT_GT(ScoreTextPixels(), 0);
+  EXPECT_EQ(OnScreen(*form), form->BackBuffer());
 }
 
 TEST_F(MainFormTest, AClickStaysPendingWhileThePointerIsOffTheBoard) {
