@@ -66,7 +66,7 @@ void TBoardNarration::BoardChanged() {
   if (QAccessible::isActive()) TellCellChanges(true);
   const bool sameCell = BoardHasFocus() && toldFocus_ == Focus();
   if (sameCell && !pending_.isEmpty())
-    Add(CellName(Focus()) + ". " + CellDescription(Focus()) + ".");
+    Add(TNarrationTexts::Cell(CellName(Focus()), CellDescription(Focus())));
   Announce();
   if (!sameCell) FocusMoved();
 }

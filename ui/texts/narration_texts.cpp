@@ -32,6 +32,10 @@ QString TNarrationTexts::Position(int row, int col) {
   return tr("%1행 %2열").arg(Number(row), Number(col));
 }
 
+QString TNarrationTexts::Cell(const QString& name, const QString& position) {
+  return tr("%1. %2.").arg(name, position);
+}
+
 QString TNarrationTexts::Help() {
   return tr(
       "같은 색 돌이 이어진 무리를 없애면 그 수의 제곱만큼 점수를 얻습니다. 화살표 키로 돌을 "

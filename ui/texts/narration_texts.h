@@ -15,6 +15,8 @@ class TNarrationTexts {
   static QString EmptyCell();
   static QString GroupOf(const QString& look, int stones);
   static QString Position(int row, int col);  // counted from 1
+  // A cell told again after a move: its name (with its group), then its position.
+  static QString Cell(const QString& name, const QString& position);
   static QString Help();
 
   static QString NewGame();
