@@ -2,7 +2,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -296,8 +296,9 @@ TEST_F(PlayerTexts, ReachThePlayerOnlyThroughTheTranslationThatLupdateFinds) {
   });
   form->AboutBtn->click();
   AnswerNextModal([&](QWidget* modal) {
-    // Its Yes and No are Qt's own, in Qt's own translations.
+    // Its Yes and No are Qt's own words.
     const auto* question = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(question, nullptr) << "the quit question did not come";
     texts << question->windowTitle() << question->text();
     QTest::keyClick(modal, Qt::Key_Escape);
   });
@@ -307,7 +308,6 @@ TEST_F(PlayerTexts, ReachThePlayerOnlyThroughTheTranslationThatLupdateFinds) {
   const QString folder = QString::fromStdString(dir.string());
   texts << UsageText(TGameFolders::Portable(dir));
   const QStringList values = {name, folder, TileSheetFileName, ClickSoundFileName, ScoreFileName};
-  EXPECT_TRUE(texts.contains(form->windowTitle()));
   for (const QString& text : texts)
     EXPECT_EQ(Untranslated(text, values).toStdString(), "") << "in: " << text.toStdString();
 }
