@@ -7,6 +7,7 @@
 #include "ui/program/display_loss.h"
 #include "ui/program/program_folder.h"
 #include "ui/program/termination_signals.h"
+#include "ui/texts/translation.h"
 #include "ui/window/main_form.h"
 #include "ui/window/window_icon.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   const TGameFolders folders = ProgramFolders();
   if (const auto status = AnswerCommandLine(argc, argv, folders)) return *status;
   TApplication app(argc, argv);
+  const TTranslation translation(folders.DataDir);
   const TTerminationSignals terminationSignals;
   std::unique_ptr<TMainForm> mainForm;
   // Without the window, as under the start-up error's box, a signal ends whatever box is up.

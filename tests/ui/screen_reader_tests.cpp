@@ -13,6 +13,7 @@
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/score_file_io.h"
 #include "ui/access/board_narration.h"
+#include "ui/texts/narration_texts.h"
 #include "ui/window/screen_pb.h"
 
 namespace {
@@ -235,7 +236,7 @@ TEST_F(ScreenReaderTest, TheEndIsToldWithThePromptAndTheTableOnceTheWindowIsBack
   EXPECT_EQ(Focused(), "빈 칸 | 10행 1열");
 
   QTest::keyClick(form->ScreenPB, Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(News().rfind(TBoardNarration::NewGame().toStdString(), 0), 0u) << News();
+  EXPECT_EQ(News().rfind(TNarrationTexts::NewGame().toStdString(), 0), 0u) << News();
 }
 
 }  // namespace

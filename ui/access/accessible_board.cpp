@@ -2,6 +2,7 @@
 #include "ui/access/accessible_board.h"
 
 #include "ui/access/board_narration.h"
+#include "ui/texts/narration_texts.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TAccessibleBoard::~TAccessibleBoard() {
 }
 
 QString TAccessibleBoard::text(QAccessible::Text t) const {
-  if (t == QAccessible::Description) return TBoardNarration::Help();
+  if (t == QAccessible::Description) return TNarrationTexts::Help();
   return QAccessibleWidget::text(t);
 }
 

@@ -11,6 +11,7 @@
 #include "game/board_geometry.h"
 #include "scores/table/score_list.h"
 #include "session/keyboard_position.h"
+#include "ui/texts/narration_texts.h"
 
 namespace {
 
@@ -30,33 +31,25 @@ void TBoardNarration::Attach(QWidget& boardArea, QWidget& window) {
   window.installEventFilter(this);
 }
 
-// In the order of the tile sheet's rows, by shape and colour as the stones are drawn.
+static_assert(TNarrationTexts::StoneLookCount == SheetColors, "a look for each row of the sheet");
+
 QString TBoardNarration::LookName(int color) {
-  static const std::array<const char*, SheetColors> names = {
-      "빨간 동그라미", "파란 네모", "노란 마름모", "초록 세모",
-      "하늘색 육각형", "보라 별",   "흰 십자",
-  };
-  if (color < 0 || color >= SheetColors) return "빈 칸";
-  return names[color];
+  if (color < 0 || color >= SheetColors) return TNarrationTexts::EmptyCell();
+  return TNarrationTexts::StoneLook(color);
 }
 
 // Under the score table no group can be removed, so none is offered.
 QString TBoardNarration::CellName(TBoardPosition at) const {
   const QString look = LookName(board_[at.Col][at.Row].Color);
   if (frozen_ || !board_[at.Col][at.Row].HasStone()) return look;
-  return QString("%1, 이어진 돌 %2개").arg(look).arg(board_.GroupSize(at));
+  return TNarrationTexts::GroupOf(look, board_.GroupSize(at));
 }
 
 QString TBoardNarration::CellDescription(TBoardPosition at) {
-  return QString("%1행 %2열").arg(at.Row + 1).arg(at.Col + 1);
+  return TNarrationTexts::Position(at.Row + 1, at.Col + 1);
 }
 
 TBoardPosition TBoardNarration::Focus() const { return keyboard_.Position(); }
-
-QString TBoardNarration::Help() {
-  return "같은 색 돌이 이어진 무리를 없애면 그 수의 제곱만큼 점수를 얻습니다. 화살표 키로 돌을 "
-         "고르고 스페이스나 엔터 키로 없앱니다.";
-}
 
 void TBoardNarration::Add(const QString& news) {
   if (!pending_.isEmpty()) pending_ += ' ';
@@ -73,7 +66,7 @@ void TBoardNarration::BoardChanged() {
   if (QAccessible::isActive()) TellCellChanges(true);
   const bool sameCell = BoardHasFocus() && toldFocus_ == Focus();
   if (sameCell && !pending_.isEmpty())
-    Add(CellName(Focus()) + ". " + CellDescription(Focus()) + ".");
+    Add(TNarrationTexts::Cell(CellName(Focus()), CellDescription(Focus())));
   Announce();
   if (!sameCell) FocusMoved();
 }
@@ -142,31 +135,18 @@ bool TBoardNarration::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-QString TBoardNarration::Removal(int stones, int points, int score) {
-  return QString("돌 %1개를 없애 %2점. 점수 %3.").arg(stones).arg(points).arg(score);
-}
-
 QString TBoardNarration::Ending(GameEnd end, int bonus, int score) {
-  const QString how = end == GameEnd::Cleared
-                          ? QString("판을 다 비웠습니다. 보너스 %1점.").arg(bonus)
-                          : QString("더 없앨 무리가 없습니다.");
-  return QString("%1 게임 끝, 점수 %2.").arg(how).arg(score);
+  const QString how =
+      end == GameEnd::Cleared ? TNarrationTexts::Cleared(bonus) : TNarrationTexts::NoGroupLeft();
+  return TNarrationTexts::GameOver(how, score);
 }
-
-QString TBoardNarration::Abandoned(int score) {
-  return QString("점수표를 보아 게임 끝, 점수 %1. 새 게임은 시작(Ctrl+N).").arg(score);
-}
-
-QString TBoardNarration::NewGame() { return "새 게임입니다. " + Help(); }
 
 QString TBoardNarration::ScoreTable(const TScoreList& scores) {
   QStringList lines;
   for (std::size_t rank = 0; rank < scores.Cells.size(); ++rank) {
     const TScoreCell& cell = scores.Cells[rank];
-    const QString name = cell.Name.empty() ? "이름 없음" : ShownName(cell.Name);
-    // In one pass: a name holding "%1" stays what it is.
-    lines << QString("%1위 %2 %3점")
-                 .arg(QString::number(rank + 1), name, QString::number(cell.Score));
+    const QString name = cell.Name.empty() ? TNarrationTexts::NoName() : ShownName(cell.Name);
+    lines << TNarrationTexts::ScoreLine(static_cast<int>(rank) + 1, name, cell.Score);
   }
-  return "점수표: " + lines.join(", ") + ".";
+  return TNarrationTexts::ScoreTable(lines.join(", "));
 }

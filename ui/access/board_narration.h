@@ -38,7 +38,6 @@ class TBoardNarration : public QObject {
   QString CellName(TBoardPosition at) const;
   static QString CellDescription(TBoardPosition at);
   TBoardPosition Focus() const;
-  static QString Help();
   // The news last told.
   const QString& News() const { return told_; }
 
@@ -57,10 +56,7 @@ class TBoardNarration : public QObject {
   // The mark moved under the mouse: the focus follows if it is elsewhere.
   void MarkMoved();
 
-  static QString Removal(int stones, int points, int score);
   static QString Ending(GameEnd end, int bonus, int score);
-  static QString Abandoned(int score);
-  static QString NewGame();
   static QString ScoreTable(const TScoreList& scores);
 
  protected:

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ui/program/qt_edge.h"
+#include "ui/texts/message_texts.h"
 
 TApplication::TApplication(int& argc, char** argv)
     : TPlatformStart(argc, argv), QApplication(argc, argv) {
@@ -24,7 +25,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 void TApplication::ShowError(const QString& message) {
   // Also on the terminal, where a player who started the game from one will look.
   ReportError(message);
-  QMessageBox::critical(activeWindow(), "Bolvane", message);
+  QMessageBox::critical(activeWindow(), TMessageTexts::ErrorTitle(), message);
 }
 
 void TApplication::ReportError(const QString& message) {

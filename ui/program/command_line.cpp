@@ -2,12 +2,15 @@
 #include "ui/program/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "ui/program/usage_text.h"
+#include "ui/texts/message_texts.h"
+#include "ui/texts/translation.h"
 
 namespace {
 
@@ -24,15 +27,15 @@ void AcceptQtOptions(QCommandLineParser& parser) {
 
 int Refuse(QString problem) {
   if (problem.endsWith('.')) problem.chop(1);
-  std::fprintf(stderr, "bolvane: %s (see 'bolvane --help')\n", qUtf8Printable(problem));
+  std::fprintf(stderr, "bolvane: %s\n", qUtf8Printable(TMessageTexts::SeeHelp(problem)));
   return UsageError;
 }
 
 int Print(const QString& text) {
   std::fputs(qUtf8Printable(text), stdout);
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  std::fprintf(stderr, "bolvane: the answer could not be written to standard output (%s)\n",
-               std::strerror(errno));
+  const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+  std::fprintf(stderr, "bolvane: %s\n", qUtf8Printable(TMessageTexts::AnswerNotWritten(reason)));
   return 1;
 }
 
@@ -50,10 +53,19 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const TGameFolders& 
 
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (!parser.parse(arguments)) return Refuse(parser.errorText());
+  const bool parsed = parser.parse(arguments);
+  if (parsed && parser.positionalArguments().isEmpty() && !parser.isSet(help) &&
+      !parser.isSet(version))
+    return std::nullopt;
+
+  // The answer is in the player's language; the translation needs an application object, and the
+  // game's own comes only after this, and only with a display.
+  int count = argc;
+  const QCoreApplication answering(count, argv);
+  const TTranslation translation(folders.DataDir);
+  if (!parsed) return Refuse(parser.errorText());
   if (!parser.positionalArguments().isEmpty())
-    return Refuse("Unexpected argument '" + parser.positionalArguments().first() + "'");
+    return Refuse(TMessageTexts::UnexpectedArgument(parser.positionalArguments().first()));
   if (parser.isSet(help)) return Print(UsageText(folders));
-  if (parser.isSet(version)) return Print("bolvane " BOLVANE_VERSION "\n");
-  return std::nullopt;
+  return Print("bolvane " BOLVANE_VERSION "\n");
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <exception>
 
+#include "ui/texts/message_texts.h"
+
 // Runs what Qt called the program for: an error it raises ends the event right here and goes to
 // `onError` with its message, never unwinding through Qt's signal and event frames.
 template <class Handler, class OnError>
@@ -13,6 +15,6 @@ void CatchAtQtEdge(Handler&& handler, OnError&& onError) noexcept {
   } catch (const std::exception& error) {
     onError(QString::fromStdString(error.what()));
   } catch (...) {
-    onError(QStringLiteral("An unknown error occurred."));
+    onError(TMessageTexts::UnknownError());
   }
 }

@@ -11,6 +11,7 @@
 #include "ui/program/application.h"
 #include "ui/sound/sound_engine_exit.h"
 #include "ui/sound/wave_file.h"
+#include "ui/texts/message_texts.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ std::uintmax_t FileSize(const std::filesystem::path& path) {
 TClickSound::TClickSound(const std::filesystem::path& path) : fileFound_(IsFile(path)) {
   if (!fileFound_) return;
   if (FileSize(path) > MaxWaveFileBytes) {
-    TApplication::ReportError(QString::fromStdString(path.string()) +
-                              " was not read (it is larger than 1 MiB); the game is silent");
+    TApplication::ReportError(TMessageTexts::SoundTooLarge(QString::fromStdString(path.string())));
     return;
   }
   sound_ = ReadWaveFile(path);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "game/scoring.h"
+#include "ui/texts/dialog_texts.h"
 #include "ui/window/fonts.h"
 #include "ui/window/screen_centre.h"
 
@@ -35,7 +36,7 @@ QIcon AboutIcon() {
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Orimdal");
+  setWindowTitle(TDialogTexts::AboutTitle());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
   setFont(GulimFont(12));
@@ -48,14 +49,14 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   image->setGeometry(25, 20, 32, 32);
   image->setPixmap(AboutIcon().pixmap(QSize(32, 32)));
 
-  AddLabel(this, {88, 21}, 16, true, "Bolvane");
-  AddLabel(this, {168, 42}, 12, true, QString("%1판").arg(BOLVANE_VERSION));
-  AddLabel(this, {20, 69}, 13, false, "이웃한 같은 색 돌을 없애는 놀이");
-  AddLabel(this, {20, 85}, 13, false, "큰 무리일수록 점수가 커집니다");
-  AddLabel(this, {20, 101}, 13, false, QString("판을 다 비우면 %1점 더!").arg(ClearingBonus));
-  AddLabel(this, {107, 126}, 13, false, "Orimdal 만듦");
+  AddLabel(this, {88, 21}, 16, true, TDialogTexts::AboutProgram());
+  AddLabel(this, {168, 42}, 12, true, TDialogTexts::AboutVersion(BOLVANE_VERSION));
+  AddLabel(this, {20, 69}, 13, false, TDialogTexts::AboutGame());
+  AddLabel(this, {20, 85}, 13, false, TDialogTexts::AboutScoring());
+  AddLabel(this, {20, 101}, 13, false, TDialogTexts::AboutBonus(ClearingBonus));
+  AddLabel(this, {107, 126}, 13, false, TDialogTexts::AboutAuthor());
 
-  auto* okButton = new QPushButton("닫기(&C)", this);
+  auto* okButton = new QPushButton(TDialogTexts::AboutClose(), this);
   okButton->setGeometry(97, 157, 86, 25);
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

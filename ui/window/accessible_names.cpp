@@ -7,6 +7,7 @@
 
 #include "ui/access/accessible_board.h"
 #include "ui/access/board_narration.h"
+#include "ui/texts/window_texts.h"
 #include "ui/window/main_form.h"
 #include "ui/window/screen_pb.h"
 
@@ -31,7 +32,7 @@ void TMainForm::InstallAccessibleParts() { QAccessible::installFactory(MainFormP
 
 void TMainForm::NameForScreenReaders() {
   narration_.Attach(*ScreenPB, *this);
-  ScreenPB->setAccessibleName("게임판");
-  ScoreLabel->setAccessibleDescription("지금 게임의 점수");
+  ScreenPB->setAccessibleName(TWindowTexts::BoardName());
+  ScoreLabel->setAccessibleDescription(TWindowTexts::ScoreDescription());
   // The buttons are named by their captions and described by their tooltips.
 }

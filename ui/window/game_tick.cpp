@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tick, forwarded to the session, and what the session tells: drawn, sounded and narrated.
+#include "ui/texts/narration_texts.h"
 #include "ui/window/main_form.h"
 #include "ui/window/name_prompt.h"
 #include "ui/window/running_score.h"
@@ -20,7 +21,7 @@ void TMainForm::ScoreChanged(int score) { ShowRunningScore(*ScoreLabel, score); 
 
 void TMainForm::Dealt() {
   DrawBoard();
-  narration_.Add(TBoardNarration::NewGame());
+  narration_.Add(TNarrationTexts::NewGame());
 }
 
 void TMainForm::Pressed() { DrawBoard(); }
@@ -31,7 +32,7 @@ void TMainForm::KeysMoved() { narration_.FocusMoved(); }
 
 void TMainForm::Removed(int stones, int points, int score) {
   clickSound_.Play();
-  narration_.Add(TBoardNarration::Removal(stones, points, score));
+  narration_.Add(TNarrationTexts::Removal(stones, points, score));
 }
 
 void TMainForm::Settled() { DrawBoard(); }
@@ -40,7 +41,7 @@ void TMainForm::Ended(GameEnd end, int bonus, int score) {
   narration_.Add(TBoardNarration::Ending(end, bonus, score));
 }
 
-void TMainForm::Abandoned(int score) { narration_.Add(TBoardNarration::Abandoned(score)); }
+void TMainForm::Abandoned(int score) { narration_.Add(TNarrationTexts::Abandoned(score)); }
 
 std::string TMainForm::AskName(int) {
   // Told by the prompt as it takes the focus, with the score it asks the name for.

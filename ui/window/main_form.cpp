@@ -16,6 +16,8 @@
 #include "drawing/tile_sheet.h"
 #include "ui/program/application.h"
 #include "ui/program/qt_edge.h"
+#include "ui/texts/message_texts.h"
+#include "ui/texts/window_texts.h"
 #include "ui/window/about_box.h"
 #include "ui/window/fonts.h"
 #include "ui/window/name_prompt.h"
@@ -53,7 +55,7 @@ TMainForm::TMainForm(const TGameFolders& folders, TRandom random)
       clickSound_(folders.DataDir / ClickSoundFileName),
       session_(scoreLocation_, random, *this) {
   InstallAccessibleParts();
-  setWindowTitle("Bolvane - 97년 12월. Orimdal!");
+  setWindowTitle(TWindowTexts::Title());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -189,10 +191,10 @@ void TMainForm::DisplayLost() {
   const QString file = QString::fromStdString(scoreLocation_.SaveTo.string());
   try {
     SaveScores();
-    TApplication::ReportError("the display is gone; the high scores are saved in " + file);
+    TApplication::ReportError(TMessageTexts::SavedAfterDisplayLoss(file));
   } catch (const std::exception& error) {
     TApplication::ReportError(QString::fromStdString(error.what()));
-    TApplication::ReportError("the display is gone; the high scores could not be saved");
+    TApplication::ReportError(TMessageTexts::NotSavedAfterDisplayLoss());
   }
 }
 

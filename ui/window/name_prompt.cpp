@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "ui/texts/dialog_texts.h"
 #include "ui/window/fonts.h"
 
 namespace {
@@ -47,18 +48,18 @@ class TOneLine : public QValidator {
 }  // namespace
 
 TNamePrompt::TNamePrompt(QWidget* parent) : QDialog(parent), edit_(new QLineEdit(this)) {
-  setWindowTitle("Bolvane");
+  setWindowTitle(TDialogTexts::NamePromptTitle());
   edit_->setMaxLength(MaxNameLength);
   edit_->setValidator(new TOneLine(edit_));
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+  buttons->addButton(TDialogTexts::Ok(), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(TDialogTexts::Cancel(), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel("고득점입니다. 이름을 입력하세요", this);
+  auto* label = new QLabel(TDialogTexts::NamePromptLabel(), this);
   label->setBuddy(edit_);  // which names the edit box for screen readers
   layout->addWidget(label);
   layout->addWidget(edit_);

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ui/texts/window_texts.h"
 #include "ui/window/main_form.h"
 #include "ui/window/screen_pb.h"
 
@@ -18,38 +19,36 @@ constexpr int ButtonHeight = 24;
 struct TPanelButton {
   QToolButton* TMainForm::*Member;
   int X;
-  const char* Caption;
   QKeyCombination Key;  // a shortcut of the window; none where it is Qt::Key_unknown
-  const char* Tooltip;  // which also describes the button to screen readers, with its key
-  const char* AccessibleName = nullptr;  // where the caption says too little
+  TWindowTexts::TButton (*Texts)();
 };
 
 // Left to right, as they stand: the order of Tab.
 const TPanelButton PanelButtons[] = {
-    {&TMainForm::StartBtn, 2, "시작", Qt::CTRL | Qt::Key_N, "새 게임"},
-    {&TMainForm::ScoreBtn, 53, "점수", Qt::CTRL | Qt::Key_H, "점수표"},
-    {&TMainForm::ExitBtn, 104, "끝", Qt::CTRL | Qt::Key_Q, "끝내기"},
-    {&TMainForm::OptionBtn, 497, "옵션", Qt::Key_unknown, "옵션 (지금은 아무 일도 하지 않습니다)"},
-    {&TMainForm::AboutBtn, 548, "...", Qt::Key_F1, "프로그램 정보", "프로그램 정보"},
+    {&TMainForm::StartBtn, 2, Qt::CTRL | Qt::Key_N, TWindowTexts::StartButton},
+    {&TMainForm::ScoreBtn, 53, Qt::CTRL | Qt::Key_H, TWindowTexts::ScoreButton},
+    {&TMainForm::ExitBtn, 104, Qt::CTRL | Qt::Key_Q, TWindowTexts::ExitButton},
+    {&TMainForm::OptionBtn, 497, Qt::Key_unknown, TWindowTexts::OptionButton},
+    {&TMainForm::AboutBtn, 548, Qt::Key_F1, TWindowTexts::AboutButton},
 };
 
-QString Tooltip(const TPanelButton& description) {
-  if (description.Key.key() == Qt::Key_unknown) return description.Tooltip;
-  return QString("%1 (%2)").arg(description.Tooltip,
-                                QKeySequence(description.Key).toString(QKeySequence::NativeText));
+QString Tooltip(const QString& text, QKeyCombination key) {
+  if (key.key() == Qt::Key_unknown) return text;
+  return QString("%1 (%2)").arg(text, QKeySequence(key).toString(QKeySequence::NativeText));
 }
 
 }  // namespace
 
 void TMainForm::CreateButtons() {
   for (const TPanelButton& description : PanelButtons) {
+    const TWindowTexts::TButton texts = description.Texts();
     auto* button = new QToolButton(Panel1);
-    button->setText(description.Caption);
+    button->setText(texts.Caption);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);  // a click leaves the keys with the board
     button->setGeometry(description.X, ButtonTop, ButtonWidth, ButtonHeight);
-    button->setToolTip(Tooltip(description));
-    if (description.AccessibleName) button->setAccessibleName(description.AccessibleName);
+    button->setToolTip(Tooltip(texts.Tooltip, description.Key));
+    if (!texts.AccessibleName.isEmpty()) button->setAccessibleName(texts.AccessibleName);
     this->*description.Member = button;
   }
 }

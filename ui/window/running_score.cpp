@@ -3,10 +3,11 @@
 
 #include <QLabel>
 
+#include "ui/texts/window_texts.h"
+
 void ShowRunningScore(QLabel& label, int score) {
-  const QString text = QString::number(score);
-  label.setText(text);
+  label.setText(QString::number(score));
   // Qt 6.4 has no announcement event: the display's name follows the score, and a screen reader
   // hears the change of name.
-  label.setAccessibleName("점수 " + text);
+  label.setAccessibleName(TWindowTexts::ScoreName(score));
 }
