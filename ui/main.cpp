@@ -7,8 +7,10 @@
 #include "ui/program/display_loss.h"
 #include "ui/program/program_folder.h"
 #include "ui/program/termination_signals.h"
+#include "ui/program/window_decoration.h"
 #include "ui/texts/translation.h"
 #include "ui/window/main_form.h"
+#include "ui/window/title_strip.h"
 #include "ui/window/window_icon.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   }
   bool saveFailed = false;
   QObject::connect(mainForm.get(), &TMainForm::SaveFailed, [&saveFailed] { saveFailed = true; });
+  if (DrawsOwnTitleBar()) TTitleStrip::AddTo(*mainForm);
   mainForm->show();
   SetWindowIconAfterFirstPaint(*mainForm, ":/icons/bolvane-256.png");
   const int status = app.exec();

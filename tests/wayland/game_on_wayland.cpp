@@ -26,7 +26,9 @@ void CopyInto(const QString& file, const QString& folder) {
 
 }  // namespace
 
-TGameOnWayland::TGameOnWayland(const QString& programDir, int scale, const TScoreList& scores) {
+TGameOnWayland::TGameOnWayland(const QString& programDir, int scale, const TScoreList& scores,
+                               TTestCompositor::TDecorations decorations,
+                               const QProcessEnvironment& extraEnvironment) {
   if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
   const QDir dir(dir_.path());
   for (const char* folder : {"game", "runtime", "home", "labels"}) dir.mkpath(folder);
@@ -41,15 +43,17 @@ TGameOnWayland::TGameOnWayland(const QString& programDir, int scale, const TScor
   // The compositor makes its socket in this process's runtime folder, named after the folder.
   qputenv("XDG_RUNTIME_DIR", dir.filePath("runtime").toUtf8());
   const QString socketName = "wayland-" + dir.dirName();
-  compositor_ = std::make_unique<TTestCompositor>(socketName, scale);
+  compositor_ = std::make_unique<TTestCompositor>(socketName, scale, decorations);
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XDG_DATA_HOME"})
+  for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XDG_DATA_HOME",
+                           "QT_WAYLAND_DECORATION", "QT_WAYLAND_DISABLE_WINDOWDECORATION"})
     env.remove(name);
   env.insert("QT_QPA_PLATFORM", "wayland");
   env.insert("WAYLAND_DISPLAY", socketName);
   env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
   env.insert("HOME", dir.filePath("home"));
+  env.insert(extraEnvironment);
   // In the sanitizer build: Qt Multimedia now and then leaves a cycle of its sound objects at
   // exit after many clicks. What this test checks is the play over the protocol; the window
   // tests look for the game's own leaks.

@@ -24,7 +24,10 @@ class TGameOnWayland {
   // for.
   static constexpr int StartMs = 4 * WaitMs;
 
-  TGameOnWayland(const QString& programDir, int scale, const TScoreList& scores);
+  TGameOnWayland(
+      const QString& programDir, int scale, const TScoreList& scores,
+      TTestCompositor::TDecorations decorations = TTestCompositor::TDecorations::ByClient,
+      const QProcessEnvironment& extraEnvironment = {});
   ~TGameOnWayland();
 
   TTestCompositor& Compositor() { return *compositor_; }

@@ -7,6 +7,7 @@
 #include <QWaylandSeat>
 #include <QWaylandSurface>
 #include <QWaylandView>
+#include <QWaylandXdgDecorationManagerV1>
 #include <QWaylandXdgShell>
 #include <algorithm>
 
@@ -16,7 +17,8 @@ constexpr QSize ScreenSize(1280, 1024);
 
 }  // namespace
 
-TTestCompositor::TTestCompositor(const QString& socketName, int scale) : scale_(scale) {
+TTestCompositor::TTestCompositor(const QString& socketName, int scale, TDecorations decorations)
+    : scale_(scale) {
   compositor_.setSocketName(socketName.toUtf8());
   // Shared memory only: there is no GPU, and the test reads the pixels back.
   compositor_.setUseHardwareIntegrationExtension(false);
@@ -31,6 +33,15 @@ TTestCompositor::TTestCompositor(const QString& socketName, int scale) : scale_(
   compositor_.setDefaultOutput(output_);
   connect(shell_, &QWaylandXdgShell::toplevelCreated, this, &TTestCompositor::AddToplevel);
   compositor_.create();
+  if (decorations == TDecorations::ByServer) OfferServerSideDecorations();
+}
+
+void TTestCompositor::OfferServerSideDecorations() {
+  auto* manager = new QWaylandXdgDecorationManagerV1;
+  manager->setParent(&compositor_);
+  manager->setExtensionContainer(&compositor_);
+  manager->setPreferredMode(QWaylandXdgToplevel::ServerSideDecoration);
+  manager->initialize();
 }
 
 TTestCompositor::~TTestCompositor() = default;
@@ -52,6 +63,7 @@ void TTestCompositor::AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurf
   TWindow* added = window.get();
   const QWaylandView* view = window->View.get();
   windows_.push_back(std::move(window));
+  CountRequests(toplevel, added);
   connect(surface, &QWaylandSurface::redraw, view, [this, added] { TakeBuffer(added); });
   // A client closing a window destroys the role, the xdg surface and the surface in turn; one
   // that quits, all it has in no set order. The window goes with the first of them.
@@ -62,6 +74,14 @@ void TTestCompositor::AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurf
   // Sent as the compositor flushes, once done with the request: a flush from within it would
   // destroy a client found gone.
   compositor_.defaultSeat()->setKeyboardFocus(surface);
+}
+
+void TTestCompositor::CountRequests(QWaylandXdgToplevel* toplevel, TWindow* window) {
+  connect(toplevel, &QWaylandXdgToplevel::setMaximized, this,
+          [window] { ++window->MaximiseRequests; });
+  connect(toplevel, &QWaylandXdgToplevel::setMinimized, this,
+          [window] { ++window->MinimiseRequests; });
+  connect(toplevel, &QWaylandXdgToplevel::startMove, this, [window] { ++window->MoveRequests; });
 }
 
 void TTestCompositor::TakeBuffer(TWindow* window) {

@@ -31,10 +31,19 @@ class TTestCompositor : public QObject {
     std::unique_ptr<QWaylandView> View;
     QImage Picture;   // the last committed buffer, in buffer pixels
     int Commits = 0;  // buffers committed so far
+    // What the client asked of the desktop, so far.
+    int MaximiseRequests = 0;
+    int MinimiseRequests = 0;
+    int MoveRequests = 0;
   };
 
+  // Who draws the windows' title bars and borders: each client as it likes, or the compositor
+  // for every client that agrees to it.
+  enum class TDecorations { ByClient, ByServer };
+
   // The socket is made in $XDG_RUNTIME_DIR; `scale` is the output's scale factor.
-  TTestCompositor(const QString& socketName, int scale);
+  TTestCompositor(const QString& socketName, int scale,
+                  TDecorations decorations = TDecorations::ByClient);
   ~TTestCompositor() override;
 
   int Scale() const { return scale_; }
@@ -69,7 +78,9 @@ class TTestCompositor : public QObject {
  private:
   using TWindows = std::vector<std::unique_ptr<TWindow>>;
 
+  void OfferServerSideDecorations();
   void AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurface* xdgSurface);
+  void CountRequests(QWaylandXdgToplevel* toplevel, TWindow* window);
   void TakeBuffer(TWindow* window);
   TWindows::iterator Opened(const TWindow* window);
   bool IsOpen(const TWindow* window);

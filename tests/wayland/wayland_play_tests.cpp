@@ -18,6 +18,7 @@
 #include "tests/support/key_plan.h"
 #include "tests/support/score_file_io.h"
 #include "tests/wayland/game_on_wayland.h"
+#include "ui/window/title_strip.h"
 
 namespace {
 
@@ -159,11 +160,11 @@ class WaylandPlayTest : public ::testing::TestWithParam<int> {
 TEST_P(WaylandPlayTest, WindowIsFixedInSizeAndDecorated) {
   TTestCompositor::TWindow& window = game->MainWindow();
   EXPECT_EQ(window.Toplevel->appId(), "org.bolvane.bolvane");
-  EXPECT_EQ(window.Toplevel->minSize(), QSize(601, 431));
-  EXPECT_EQ(window.Toplevel->maxSize(), QSize(601, 431));
   // This compositor draws no decorations, so the program draws its own title bar.
   const QSize surface = window.Picture.size() / GetParam();
-  EXPECT_GT(surface.height(), 431 + 10);
+  EXPECT_EQ(surface, QSize(601, 431 + TTitleStrip::Height));
+  EXPECT_EQ(window.Toplevel->minSize(), surface);
+  EXPECT_EQ(window.Toplevel->maxSize(), surface);
   EXPECT_EQ(window.View->surface()->bufferScale(), GetParam());
 
   game->Compositor().AskToResize(window, QSize(900, 700));
