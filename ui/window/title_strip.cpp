@@ -111,8 +111,8 @@ void TTitleStrip::paintEvent(QPaintEvent*) {
   const QPalette colours = DesktopPalette();
   const bool active = window()->isActiveWindow();
   QPainter painter(this);
-  painter.fillRect(rect(), colours.color(active ? QPalette::Highlight : QPalette::Dark));
-  painter.setPen(colours.color(QPalette::HighlightedText));
+  painter.fillRect(rect(), colours.color(active ? QPalette::Highlight : QPalette::Mid));
+  painter.setPen(colours.color(active ? QPalette::HighlightedText : QPalette::WindowText));
   const QRect title(TitleIndent, 0, MinimiseButtonRect(width()).left() - 2 * TitleIndent, Height);
   painter.drawText(
       title, Qt::AlignLeft | Qt::AlignVCenter,
