@@ -86,6 +86,21 @@ TEST_F(TitleStripTest, APressOnTheTitleLetsTheDesktopMoveTheWindow) {
   Compositor().Release();
 }
 
+TEST_F(TitleStripTest, TitleShowsWhetherTheWindowIsActive) {
+  // The group under the pointer animates, and so a picture follows each tick while active.
+  const QPoint stone = game->Board().Groups().front().back();
+  game->PointAtSquare(stone);
+  ASSERT_TRUE(game->WaitFor([&] { return Main().Toplevel->activated(); }));
+  ASSERT_TRUE(game->WaitForCommits(2));
+  const auto title = [&] { return Main().Picture.pixel(300, 1); };
+  const QRgb active = title();
+
+  Compositor().GiveFocus(nullptr);
+  EXPECT_TRUE(game->WaitFor([&] { return title() != active; })) << "still shown active";
+  Compositor().GiveFocus(&Main());
+  EXPECT_TRUE(game->WaitFor([&] { return title() == active; })) << "not shown active again";
+}
+
 // Where the compositor draws the title bar, or the player wants none, the window is the client
 // area alone.
 struct TNoStripCase {

@@ -125,7 +125,9 @@ void TTitleStrip::mousePressEvent(QMouseEvent* event) {
   if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
 }
 
-void TTitleStrip::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange) update();
-  QWidget::changeEvent(event);
+bool TTitleStrip::event(QEvent* event) {
+  // Passed on by the window to what it holds.
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+    update();
+  return QWidget::event(event);
 }

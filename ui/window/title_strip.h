@@ -23,9 +23,9 @@ class TTitleStrip : public QWidget {
   static void AddTo(QWidget& window);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   explicit TTitleStrip(QWidget& window);
