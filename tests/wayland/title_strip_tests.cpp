@@ -5,9 +5,12 @@
 
 #include <QProcessEnvironment>
 #include <QWaylandXdgShell>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "game/cell.h"
+#include "tests/wayland/accessibility_bus.h"
 #include "tests/wayland/game_on_wayland.h"
 #include "ui/window/title_strip.h"
 
@@ -99,6 +102,31 @@ TEST_F(TitleStripTest, TitleShowsWhetherTheWindowIsActive) {
   EXPECT_TRUE(game->WaitFor([&] { return title() != active; })) << "still shown active";
   Compositor().GiveFocus(&Main());
   EXPECT_TRUE(game->WaitFor([&] { return title() == active; })) << "not shown active again";
+}
+
+// The game's objects as a screen reader finds them, one a line: a cell by its place alone, as
+// the deal is new each time, and the program without its folder, which is new each time too.
+std::string TreeOnTheBus(TDecorations decorations, const QString& last) {
+  TAccessibilityBus bus;
+  TGameOnWayland game(BOLVANE_BIN_DIR, 1, TScoreList(), decorations, bus.GameEnvironment());
+  QStringList objects = bus.Objects(last);
+  for (QString& object : objects) {
+    const QString role = object.section(" | ", 0, 0);
+    if (role == "table cell") object = role + " | " + object.section(" | ", 2);
+    if (role == "application") object = object.section(" | ", 0, 1);
+  }
+  return objects.join('\n').toStdString();
+}
+
+// The window's own title bar comes after all that was there, which stays as it was.
+TEST(TitleStripTreeTest, ScreenReadersFindTheTitleBarAfterAllElse) {
+  const std::string strip =
+      "text | Bolvane - 97년 12월. Orimdal! | \n"
+      "push button | 최소화 | \n"
+      "push button | 닫기 | ";
+  const std::string without = TreeOnTheBus(TDecorations::ByServer, "프로그램 정보 (F1)");
+  ASSERT_EQ(std::ranges::count(without, '\n'), 160) << without;
+  EXPECT_EQ(TreeOnTheBus(TDecorations::ByClient, "닫기 | "), without + "\n" + strip);
 }
 
 // Where the compositor draws the title bar, or the player wants none, the window is the client
