@@ -77,11 +77,12 @@ void TTestCompositor::AddToplevel(QWaylandXdgToplevel* toplevel, QWaylandXdgSurf
 }
 
 void TTestCompositor::CountRequests(QWaylandXdgToplevel* toplevel, TWindow* window) {
-  connect(toplevel, &QWaylandXdgToplevel::setMaximized, this,
+  connect(toplevel, &QWaylandXdgToplevel::setMaximized, window->View.get(),
           [window] { ++window->MaximiseRequests; });
-  connect(toplevel, &QWaylandXdgToplevel::setMinimized, this,
+  connect(toplevel, &QWaylandXdgToplevel::setMinimized, window->View.get(),
           [window] { ++window->MinimiseRequests; });
-  connect(toplevel, &QWaylandXdgToplevel::startMove, this, [window] { ++window->MoveRequests; });
+  connect(toplevel, &QWaylandXdgToplevel::startMove, window->View.get(),
+          [window] { ++window->MoveRequests; });
 }
 
 void TTestCompositor::TakeBuffer(TWindow* window) {
