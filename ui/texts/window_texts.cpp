@@ -22,3 +22,7 @@ QString TWindowTexts::BoardName() { return tr("게임판"); }
 QString TWindowTexts::ScoreDescription() { return tr("지금 게임의 점수"); }
 
 QString TWindowTexts::ScoreName(int score) { return tr("점수 %1").arg(score); }
+
+QString TWindowTexts::MinimiseButtonName() { return tr("최소화"); }
+
+QString TWindowTexts::CloseButtonName() { return tr("닫기"); }

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The main window's texts: its title, the panel's buttons, and the names screen readers give the
-// board area and the score display.
+// The main window's texts: its title, the panel's buttons, the names screen readers give the
+// board area and the score display, and those of the title bar's buttons where it draws its own.
 class TWindowTexts {
   Q_DECLARE_TR_FUNCTIONS(TWindowTexts)
 
@@ -25,4 +25,6 @@ class TWindowTexts {
   static QString BoardName();
   static QString ScoreDescription();
   static QString ScoreName(int score);
+  static QString MinimiseButtonName();
+  static QString CloseButtonName();
 };

@@ -9,14 +9,13 @@
 #include <QWindow>
 #include <functional>
 
+#include "ui/texts/window_texts.h"
+
 namespace {
 
 constexpr int ButtonSize = 18;
 constexpr int ButtonGap = 3;
 constexpr int TitleIndent = 6;
-
-const char* const MinimiseName = "최소화";
-const char* const CloseName = "닫기";
 
 // The strip sits on the game's black window; it keeps the desktop's own colours.
 QPalette DesktopPalette() { return QGuiApplication::palette(); }
@@ -99,10 +98,10 @@ TTitleStrip::TTitleStrip(QWidget& window) : QWidget(&window) {
   font.setBold(true);
   setFont(font);
 
-  auto* minimise = new TStripButton(this, MinimiseName, DrawMinimise);
+  auto* minimise = new TStripButton(this, TWindowTexts::MinimiseButtonName(), DrawMinimise);
   minimise->setGeometry(MinimiseButtonRect(width()));
   connect(minimise, &QAbstractButton::clicked, &window, &QWidget::showMinimized);
-  auto* close = new TStripButton(this, CloseName, DrawClose);
+  auto* close = new TStripButton(this, TWindowTexts::CloseButtonName(), DrawClose);
   close->setGeometry(CloseButtonRect(width()));
   connect(close, &QAbstractButton::clicked, &window, &QWidget::close);
 }
