@@ -13,9 +13,11 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -23,8 +25,8 @@
 #include <vector>
 
 #include "scores/table/score_file.h"
-#include "tests/support/score_file_io.h"
 #include "tests/support/main_form_fixture.h"
+#include "tests/support/score_file_io.h"
 #include "ui/program/usage_text.h"
 #include "ui/texts/translation.h"
 #include "ui/window/screen_pb.h"
@@ -191,8 +193,10 @@ QStringList BoardTexts(QWidget* board) {
 
 // What is left of `text` once the translated parts and the values the program puts in them are
 // taken out: spaces, digits and punctuation only, if every text went through the translation.
-QString Untranslated(QString text, const QStringList& values) {
+QString Untranslated(QString text, QStringList values) {
   text.remove(Mark);
+  // The longest first: a short value (the name "7") may stand inside a longer one (the folder).
+  std::ranges::sort(values, std::greater{}, &QString::size);
   for (const QString& value : values) text.remove(value);
   static const QRegularExpression keys("Ctrl\\+[A-Z]|F1");
   static const QRegularExpression glue("[\\s\\d.,:()/\\x{2068}\\x{2069}]");
