@@ -10,8 +10,11 @@
 # With BOLVANE_E2E_KEEP=1 the work folder is kept.
 set -euo pipefail
 
-# shellcheck source=play-steps.sh
-source "$(dirname "$0")/play-steps.sh" "$@"
+[ $# -eq 2 ] || { echo "usage: $(basename "$0") BOLVANE E2E_PROBE" >&2; exit 2; }
+program=$1
+probe=$2
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 
 # Entries "keep0" .. "keep8" and "low0", all below zero, so that any finished game enters.
 score_file_with_low0() {
@@ -83,5 +86,4 @@ expect_end "$copy_pid" played
 [ "$(table_in_file)" = "$expected" ] || fail "the close changed the table"
 echo "$check: the edit stays and the entry of $score points is in its place"
 
-passed=true
 echo "PASSED: every check"

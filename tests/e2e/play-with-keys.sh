@@ -31,8 +31,8 @@ fi
 program=$1
 probe=$2
 mode=${3:-}
-# shellcheck source=x-session.sh
-source "$(dirname "$0")/x-session.sh"
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 # shellcheck source=desktop-services.sh
 source "$(dirname "$0")/desktop-services.sh"
 require_tools compare
@@ -256,5 +256,4 @@ poll 5 prompt_is_gone || { take_shot prompt-stays; fail "the prompt stays after 
 quit_with_ctrl_q
 expect_first_entry "$name" "$score"
 
-passed=true
 echo "PASSED: every check"

@@ -12,8 +12,10 @@ set -euo pipefail
 program=$1
 probe=$2
 listener=$3
-# shellcheck source=game-steps.sh
-source "$(dirname "$0")/game-steps.sh" "$program"
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
+require_tools pactl
+start_x_session
 
 heard_within=$((150 + 70)) # ms after the click
 attempts=40
@@ -23,7 +25,7 @@ removals_wanted=6 # more than a sound output that plays only a few clicks would 
 # that the subscriber hears it.
 events=$work/events
 stdbuf -oL pactl subscribe >"$events" 2>&1 &
-helpers+=($!)
+track $!
 subscribed() {
   pactl set-sink-volume "$BOLVANE_TEST_SINK" 99% && pactl set-sink-volume "$BOLVANE_TEST_SINK" 100%
   grep -q "on sink #" "$events"
@@ -31,18 +33,13 @@ subscribed() {
 poll 10 subscribed || fail "pactl subscribe hears nothing from the server"
 streams_opened() { grep -c "Event 'new' on sink-input" "$events" || true; }
 
-start_game
-
-window=""
-find_window() {
-  window=$(first_window --onlyvisible --pid "$game")
-  [ -n "$window" ]
-}
-poll 10 find_window || fail "the game showed no window"
+start_copy game
+game=$copy_pid
+poll 10 find_window_of "$game" || fail "the game showed no window"
 read_window_geometry "$window" || fail "the game window went before its place was read"
 
 coproc LISTEN { exec "$listener"; }
-helpers+=("$LISTEN_PID")
+track "$LISTEN_PID"
 read -r -t 20 answer <&"${LISTEN[0]}" || fail "the listener did not start"
 [ "$answer" = ready ] || fail "the listener says '$answer'"
 
@@ -97,7 +94,7 @@ done
 [ $removals -ge $removals_wanted ] || fail "only $removals clicks of $attempts removed a group"
 [ $nothings -ge 1 ] || fail "every click removed a group"
 
-ends_cleanly_on_term "$game" "$work/game.log" "the game"
+ends_cleanly_on_term "$game" "$program_log" "the game"
 game=""
 opened=$(streams_opened)
 [ "$opened" = 1 ] || fail "the game opened $opened sound streams, not one"
