@@ -43,19 +43,16 @@ track "$LISTEN_PID"
 read -r -t 20 answer <&"${LISTEN[0]}" || fail "the listener did not start"
 [ "$answer" = ready ] || fail "the listener says '$answer'"
 
+board_is_whole() {
+  take_shot board
+  read_board
+  [ "$(count_squares unknown)" = 0 ]
+}
+
 # Stones on the board as the screen shows them, once every square shows a whole tile.
 stones() {
-  local board
-  for _ in $(seq 40); do
-    import -window root "$work/shot.png"
-    read_board_in "$work/shot.png" || fail "the probe could not read the board"
-    if [ "$(count_squares unknown)" = 0 ]; then
-      count_squares stones
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "the board shows squares that are no tile"
+  poll 5 board_is_whole || fail "the board shows squares that are no tile (see $last_shot)"
+  count_squares stones
 }
 
 # Clicks the stone at column $1, row $2 and sets $heard to the ms until the sound, or "".
