@@ -41,8 +41,7 @@ export DISPLAY=$display
 check="closed without a game"
 score_file_with_low0
 start_copy idle "$DISPLAY"
-window_shows() { [ -n "$(first_window --onlyvisible --pid "$copy_pid" --name '^Bolvane - ')" ]; }
-poll 20 window_shows || fail "the game shows no window"
+poll 20 find_window_of "$copy_pid" || fail "the game shows no window"
 sed -i 's/^Name9=low0$/Name9=EDITED/' "$score_file"
 cp -p "$score_file" "$work/edited"
 edited_at=$(changed_at)

@@ -57,13 +57,12 @@ echo "$check: TERM and HUP 2 ms later save and end with status 0"
 
 check="logout, HUP after TERM"
 rounds=3
-copy_shows_window() { [ -n "$(first_window --onlyvisible --pid "$copy_pid" --name '^Bolvane - ')" ]; }
 table=""
 for round in $(seq "$rounds"); do
   for ms in $(seq 0 10); do
     preset_score_file
     start_copy "hup-$ms" "$DISPLAY"
-    poll 20 copy_shows_window || fail "copy hup-$ms shows no window"
+    poll 20 find_window_of "$copy_pid" || fail "copy hup-$ms shows no window"
     sleep 0.3 # a few ticks, so the sound is open as in play
     hup=$(term_then_hup "$copy_pid" "$ms")
     status=0
