@@ -101,7 +101,7 @@ start_orca() {
   orca_log=$work/orca.log
   script -qfec "orca -u '$settings' --debug-file=/dev/tty" "$orca_log" </dev/null >/dev/null 2>&1 &
   track $!
-  poll 60 orca_is_ready || fail "Orca does not start within 60 s (see $orca_log)"
+  poll 60 orca_is_ready || fail "Orca does not start (see $orca_log)"
   use_accessibility_bus
   note "Orca listens"
 }

@@ -192,7 +192,7 @@ start_game() {
   require_tools xdpyinfo
   start_copy game
   game_pid=$copy_pid
-  poll 10 find_game_window || fail "no window of the program after 10 s"
+  poll 10 find_game_window || fail "the program shows no window"
   timeout 5 xdotool windowactivate --sync "$game_window" >/dev/null 2>&1 || true
   poll 5 game_window_is_active || fail "the game window does not get the focus"
   poll 5 frame_is_centred "$game_window" ||
@@ -212,7 +212,7 @@ game_has_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # Waits for the program to end, which it must do with status 0 and without an error.
 expect_a_clean_end() {
-  poll 10 game_has_ended || { take_shot still-running; fail "the program still runs after 10 s"; }
+  poll 10 game_has_ended || { take_shot still-running; fail "the program still runs"; }
   local status=0
   wait "$game_pid" || status=$?
   game_pid=""

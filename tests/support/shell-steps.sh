@@ -31,14 +31,19 @@ time_scale=${BOLVANE_TEST_TIME_SCALE:-1}
 # $1 seconds, stretched by the build's time scale.
 scaled() { echo $(($1 * time_scale)); }
 
-# Runs "$@" every 50 ms until it succeeds, for at most $1 seconds (stretched by the time scale).
-# Every wait of the shell tests goes through here; the caller names what it waited for when it
-# fails.
+# Runs "$@" every 50 ms until it succeeds, for at most $1 seconds (stretched by the time scale);
+# when time runs out, says on stderr what it waited for and returns 1. Every wait of the shell
+# tests goes through here.
 poll() {
-  local deadline=$((SECONDS + $(scaled "$1")))
+  local seconds
+  seconds=$(scaled "$1")
+  local deadline=$((SECONDS + seconds))
   shift
   until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
+    if [ $SECONDS -ge $deadline ]; then
+      echo "waited $seconds s for: $*" >&2
+      return 1
+    fi
     sleep 0.05
   done
 }
