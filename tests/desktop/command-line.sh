@@ -13,17 +13,9 @@ version=$2
 # shellcheck source=../support/shell-steps.sh
 source "$(dirname "$0")/../support/shell-steps.sh"
 
-work=$(mktemp -d)
+start_work
 chmod 755 "$work" # an unprivileged player must reach the program's copy
-xvfb_pid=""
-game_pid=""
-finish() {
-  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  chmod -R u+w "$work"
-  rm -rf "$work"
-}
-trap finish EXIT
+at_finish chmod -R u+w "$work" # for its removal
 
 # Its own: the program's two streams are shown apart.
 fail() {
@@ -190,6 +182,7 @@ runs_with() {
   (cd "$work" && exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$runtime" \
     PULSE_SERVER="unix:$work/no-sound-server" "$game/bolvane" "$@") >"$work/out" 2>"$work/err" &
   local pid=$!
+  track "$pid"
   sleep 2
   kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; fail "the game did not start with $*"; }
   kill -TERM "$pid"
@@ -202,7 +195,7 @@ runs_with() {
 runs_with -platform offscreen -reverse
 runs_with --platform offscreen -style=Fusion
 
-start_x_server 800x600 "$work/xvfb" || fail "Xvfb did not start"
+start_display qt-options 800x600
 runs_with -platform xcb -display "$display"
 
 # ---- a folder whose name is not UTF-8 ---------------------------------------------------------
@@ -215,11 +208,11 @@ copy_program_folder "$bin/bolvane" "$old_name"
   PULSE_SERVER="unix:$work/no-sound-server" QT_QPA_PLATFORM=offscreen "$old_name/bolvane") \
   >"$work/out" 2>"$work/err" &
 game_pid=$!
+track "$game_pid"
 poll 20 catches_signals "$game_pid" 15 || fail "the copy in a folder named in EUC-KR did not start"
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the copy in a folder named in EUC-KR ended by itself"
 ends_cleanly_on_term "$game_pid" "$work/err" "the copy in a folder named in EUC-KR"
-game_pid=""
 [ ! -e "$old_name/Bolvane.ini" ] || fail "the copy in a folder named in EUC-KR wrote a score file"
 
 echo "PASSED: --help, --version, refused arguments, no display, Qt's options, a folder in EUC-KR"

@@ -19,7 +19,7 @@ version=$3
 # shellcheck source=../support/shell-steps.sh
 source "$(dirname "$0")/../support/shell-steps.sh"
 
-work=$(mktemp -d)
+start_work
 chmod 755 "$work" # the unprivileged player must reach the prefix
 prefix="$work/my games %u \$HOME \"q\""
 shared=$prefix/share/bolvane
@@ -34,15 +34,13 @@ if [ -e "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
 if [ -e "$stage_file" ]; then cp -p "$stage_file" "$work/stage-file"; fi
 if [ -e "$folders_file" ]; then cp -p "$folders_file" "$work/folders-file"; fi
 
-finish() {
-  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
+restore_install_lists() {
   if [ -e "$work/manifest" ]; then mv "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
   if [ -e "$work/stage-file" ]; then mv "$work/stage-file" "$stage_file"; else rm -f "$stage_file"; fi
   if [ -e "$work/folders-file" ]; then mv "$work/folders-file" "$folders_file"; else rm -f "$folders_file"; fi
-  chmod -R u+w "$work"
-  rm -rf "$work"
 }
-trap finish EXIT
+at_finish restore_install_lists
+at_finish chmod -R u+w "$work" # for its removal
 
 # ---- the installed tree ----------------------------------------------------------------------
 
@@ -138,8 +136,6 @@ launch_entry() {
 # waits for the event loop.
 handlers_in_place() { catches_signals "$game" 15 2 1; }
 
-game_ended() { [ ! -e "/proc/$game" ] || grep -q '^State:[[:space:]]*Z' "/proc/$game/status"; }
-
 # A home for user $1 with a private runtime folder, as a login would give it.
 make_home() {
   local home=$work/home-$1
@@ -159,13 +155,14 @@ start_game() {
     XDG_DATA_HOME="$2" XDG_RUNTIME_DIR="$1/runtime" QT_QPA_PLATFORM=offscreen \
     "$prefix/bin/bolvane") >>"$work/game.log" 2>&1 &
   game=$!
+  track "$game"
   poll 20 handlers_in_place || fail "the game did not start"
   sleep 0.3
 }
 
 # Waits for the game to end and sets $status to its exit status.
 wait_for_game() {
-  poll 20 game_ended || fail "the game did not end"
+  poll 20 has_ended "$game" || fail "the game did not end"
   status=0
   wait "$game" || status=$?
   game=""

@@ -17,20 +17,10 @@ version=$2
 id=$3
 # shellcheck source=../support/shell-steps.sh
 source "$(dirname "$0")/../support/shell-steps.sh"
-require_tools dpkg-buildpackage dh lintian dpkg-deb Xvfb xdotool xev
+require_tools dpkg-buildpackage dh lintian dpkg-deb xdotool xev
 
-work=$(mktemp -d)
-xvfb_pid=""
-xev_pid=""
-game=""
+start_work
 program_log=$work/game.log
-finish() {
-  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [ -n "$xev_pid" ]; then kill "$xev_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap finish EXIT
 
 deb_name=bolvane_${version}-1_$(dpkg --print-architecture).deb
 
@@ -101,10 +91,10 @@ for wanted in "Files read from $data:" "The score file is $own," "since the prog
   grep -qF -- "$wanted" "$work/help" || fail "--help of the unpacked program does not say '$wanted'"
 done
 
-start_x_server 800x600 "$work/xvfb" || fail "Xvfb did not start"
+start_display unpacked 800x600
 # The messages a launcher's startup notification gets are sent to the root window.
 DISPLAY=$display xev -root -event property >"$work/xev.log" 2>&1 &
-xev_pid=$!
+track $!
 xev_is_watching() {
   DISPLAY=$display xprop -root -f _BOLVANE_TEST 8s -set _BOLVANE_TEST ready
   grep -q PropertyNotify "$work/xev.log"
@@ -115,13 +105,13 @@ touch "$work/before-the-game"
   XDG_RUNTIME_DIR="$home/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
   DESKTOP_STARTUP_ID="bolvane-test_TIME0" "$program") >"$program_log" 2>&1 &
 game=$!
+track "$game"
 window_is_up() { DISPLAY=$display xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; }
 poll 20 window_is_up || fail "the unpacked program showed no window"
 poll 5 grep -q _NET_STARTUP_INFO_BEGIN "$work/xev.log" ||
   fail "the program did not end the startup notification"
 poll 5 catches_signals "$game" 15 || fail "the unpacked program does not catch SIGTERM"
 ends_cleanly_on_term "$game" "$program_log" "the unpacked program"
-game=""
 [ ! -e "$own" ] || fail "a close with nothing to save wrote $own"
 written=$(find "$unpacked" -newer "$work/before-the-game")
 [ -z "$written" ] || fail "the game wrote into the unpacked tree: $written"

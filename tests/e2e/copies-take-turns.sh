@@ -12,8 +12,11 @@
 # With BOLVANE_E2E_KEEP=1 the work folder is kept.
 set -euo pipefail
 
-# shellcheck source=play-steps.sh
-source "$(dirname "$0")/play-steps.sh" "$@"
+[ $# -eq 2 ] || { echo "usage: $(basename "$0") BOLVANE E2E_PROBE" >&2; exit 2; }
+program=$1
+probe=$2
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 require_tools strace
 # LeakSanitizer can't work in a traced process; the untraced games are checked for leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -42,7 +45,7 @@ trace_copy() {
   strace -o "$work/trace-$1" -ttt -y -e trace=flock,close,renameat2 \
     -e inject=renameat2:delay_enter=1s -p "$2" 2>"$work/strace-$1.log" &
   tracer=$!
-  pids+=("$tracer")
+  track "$tracer"
   poll 10 traced "$2" || fail "strace did not attach to copy $1: $(cat "$work/strace-$1.log")"
 }
 
@@ -108,5 +111,4 @@ waited=$(awk '/^waited/ { n += $2 } END { print n + 0 }' "$work/locks-one" "$wor
   fail "neither copy found the folder locked by the other: the saves did not come at once, so this run shows nothing"
 echo "$check: the copies held it in turn, and $waited tries found it held by the other"
 
-passed=true
 echo "PASSED: every check"

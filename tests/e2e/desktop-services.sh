@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop services for the end-to-end tests, in a D-Bus session of the test's own: an input
 # method (ibus with its Hangul engine) and a screen reader's view of the accessibility bus.
-# Sourced after x-session.sh, once the X server runs.
-# shellcheck disable=SC2034,SC2154 # check, work and the rest belong to x-session.sh
+# Sourced after the game steps, once the X server runs.
+# shellcheck disable=SC2034,SC2154 # check, work and the rest belong to the game steps
 
 bus_pid=""
 
@@ -17,9 +17,9 @@ bus_name_owner() {
 stop_session_bus() {
   local name
   for name in ca.desrt.dconf org.freedesktop.portal.IBus org.a11y.Bus; do
-    stop "$(bus_name_owner "$name")"
+    stop_process "$(bus_name_owner "$name")"
   done
-  stop "$bus_pid"
+  stop_process "$bus_pid"
 }
 
 start_session_bus() {
@@ -45,7 +45,7 @@ start_hangul_input_method() {
     fail "gsettings could not set the Hangul engine's first mode"
   # Started before anything asks for ibus, else the bus starts a second daemon of its own.
   ibus-daemon --panel=disable --emoji-extension=disable >"$work/ibus.log" 2>&1 &
-  at_finish stop $!
+  track $!
   # A loaded machine may take long to start the engine; it answers at once when it runs.
   poll 30 hangul_engine_answers || fail "ibus does not take the Hangul engine (see $work/ibus.log)"
   IBUS_ADDRESS=$(ibus address)
@@ -66,8 +66,8 @@ start_screen_reader() {
   fi
   start_session_bus
   heard=$work/heard.log
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen-reader.py" 600 >"$heard" 2>&1 &
-  at_finish stop $!
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen-reader.py" "$(scaled 600)" >"$heard" 2>&1 &
+  track $!
   poll 30 reader_is_ready || fail "the screen reader does not listen (see $heard)"
   use_accessibility_bus
 }
@@ -100,8 +100,8 @@ start_orca() {
     >"$settings/user-settings.conf"
   orca_log=$work/orca.log
   script -qfec "orca -u '$settings' --debug-file=/dev/tty" "$orca_log" </dev/null >/dev/null 2>&1 &
-  at_finish stop $!
-  poll 60 orca_is_ready || fail "Orca does not start within 60 s (see $orca_log)"
+  track $!
+  poll 60 orca_is_ready || fail "Orca does not start (see $orca_log)"
   use_accessibility_bus
   note "Orca listens"
 }

@@ -10,8 +10,11 @@
 # With BOLVANE_E2E_KEEP=1 the work folder is kept.
 set -euo pipefail
 
-# shellcheck source=play-steps.sh
-source "$(dirname "$0")/play-steps.sh" "$@"
+[ $# -eq 2 ] || { echo "usage: $(basename "$0") BOLVANE E2E_PROBE" >&2; exit 2; }
+program=$1
+probe=$2
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 
 # Entries "keep0" .. "keep8" and "low0", all below zero, so that any finished game enters.
 score_file_with_low0() {
@@ -38,8 +41,7 @@ export DISPLAY=$display
 check="closed without a game"
 score_file_with_low0
 start_copy idle "$DISPLAY"
-window_shows() { [ -n "$(first_window --onlyvisible --pid "$copy_pid" --name '^Bolvane - ')" ]; }
-poll 20 window_shows || fail "the game shows no window"
+poll 20 find_window_of "$copy_pid" || fail "the game shows no window"
 sed -i 's/^Name9=low0$/Name9=EDITED/' "$score_file"
 cp -p "$score_file" "$work/edited"
 edited_at=$(changed_at)
@@ -83,5 +85,4 @@ expect_end "$copy_pid" played
 [ "$(table_in_file)" = "$expected" ] || fail "the close changed the table"
 echo "$check: the edit stays and the entry of $score points is in its place"
 
-passed=true
 echo "PASSED: every check"

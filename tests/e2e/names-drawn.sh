@@ -10,8 +10,8 @@ set -euo pipefail
 [ $# -eq 2 ] || { sed -n '7p' "$0"; exit 2; }
 program=$1
 probe=$2
-# shellcheck source=x-session.sh
-source "$(dirname "$0")/x-session.sh"
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 # shellcheck source=desktop-services.sh
 source "$(dirname "$0")/desktop-services.sh"
 
@@ -76,5 +76,4 @@ for k in 0 1 3 4; do
 done
 note "the score file keeps the whole names"
 
-passed=true
 echo "PASSED: every check"

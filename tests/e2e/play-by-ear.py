@@ -16,6 +16,7 @@ removal ("removed N at (C, R): heard NEWS"), "prompt: NEWS" with what the name p
 With ORCA_LOG, the debug log of a running Orca, it waits to hear each piece of news and the name
 prompt there before it goes on, as a player does who hears the game through Orca.
 """
+import os
 import re
 import subprocess
 import sys
@@ -32,6 +33,8 @@ LOOKS = ["빨간 동그라미", "파란 네모", "노란 마름모", "초록 세
 EMPTY = "빈 칸"
 COLUMNS, ROWS = 15, 10
 PROMPT = "고득점입니다. 이름을 입력하세요"
+# A sanitizer build runs slower: every wait stretches by the factor the test run gives.
+TIME_SCALE = int(os.environ.get("BOLVANE_TEST_TIME_SCALE", "1"))
 
 probe, player_name = sys.argv[1], sys.argv[2]
 orca_log = sys.argv[3] if len(sys.argv) > 3 else None
@@ -67,6 +70,7 @@ def on_name(event):
 
 def wait_for(condition, seconds, what):
     context = GLib.MainContext.default()
+    seconds *= TIME_SCALE
     deadline = time.monotonic() + seconds
     while not condition():
         if time.monotonic() > deadline:
@@ -190,6 +194,9 @@ if table is None:
     fail("no board in the game's frame")
 if (table.get_n_rows(), table.get_n_columns()) != (ROWS, COLUMNS):
     fail(f"the board is {table.get_n_rows()} x {table.get_n_columns()}, not {ROWS} x {COLUMNS}")
+# A player who hears the game through Orca plays once it has told the window; on a slow machine
+# input sent before then is heard in a jumble.
+wait_for_orca(frame.get_name())
 
 # The mouse marks a stone: the focused cell follows the mark. The pointer then rests there, and
 # the keys go on from that stone.
@@ -299,6 +306,8 @@ wait_for(lambda: len(told) > told_before, 30, "the new game told")
 if not told[-1][0].startswith("새 게임입니다."):
     fail(f"the new game heard is {told[-1][0]!r}")
 print(f"news: {told[-1][0]}", flush=True)
+# Orca drops news still queued when the focus moves on.
+wait_for_orca(told[-1][0])
 keys("shift+Tab")
 wait_for(lambda: any(role == "table cell" for _, _, role, _ in focused[focus_before:]), 20,
          "the focus on a cell after Shift+Tab")

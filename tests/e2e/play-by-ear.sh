@@ -23,8 +23,8 @@ fi
 program=$1
 probe=$2
 mode=${3:-}
-# shellcheck source=x-session.sh
-source "$(dirname "$0")/x-session.sh"
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 # shellcheck source=desktop-services.sh
 source "$(dirname "$0")/desktop-services.sh"
 
@@ -42,10 +42,10 @@ write_scores_any_game_beats
 check="game by ear"
 name=EarPlayer
 heard=$work/by-ear.log
-timeout 300 /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" ${orca_log:+"$orca_log"} \
+timeout "$(scaled 300)" /usr/bin/python3 "$(dirname "$0")/play-by-ear.py" "$probe" "$name" ${orca_log:+"$orca_log"} \
   >"$heard" 2>&1 &
 ear_pid=$!
-at_finish stop "$ear_pid"
+track "$ear_pid"
 ear_listens() { grep -qx listening "$heard"; }
 poll 30 ear_listens || fail "the player by ear does not listen (see $heard)"
 
@@ -66,11 +66,13 @@ if [ "$mode" = --with-screen-reader ]; then
 
   poll 5 game_window_is_active || fail "the game window does not get the focus back"
   xdotool key ctrl+n
+  # The next key once Orca has told the new game, as a player who listens presses it.
+  echo "새 게임입니다." >>"$told"
+  expect_orca_said 60 "$told"
   xdotool key ctrl+h
   # The table sets each name apart from the text around it, as it reads in either direction.
   entry="1위 $(printf '\342\201\250')$name$(printf '\342\201\251') $score점"
-  printf '%s\n' "새 게임입니다." "점수표를 보아 게임 끝, 점수 0. 새 게임은 시작(Ctrl+N)." \
-    "$entry" >>"$told"
+  printf '%s\n' "점수표를 보아 게임 끝, 점수 0. 새 게임은 시작(Ctrl+N)." "$entry" >>"$told"
   expect_orca_said 60 "$told"
   tables=$(grep -c "SPEECH OUTPUT: .*점수표: $entry" "$orca_log" || true)
   [ "$tables" -eq 2 ] ||
@@ -81,5 +83,4 @@ fi
 quit_with_ctrl_q
 expect_first_entry "$name" "$score"
 
-passed=true
 echo "PASSED: every check"

@@ -15,8 +15,8 @@ set -euo pipefail
 [ $# -eq 2 ] || { sed -n '8,12p' "$0"; exit 2; }
 program=$1
 probe=$2
-# shellcheck source=x-session.sh
-source "$(dirname "$0")/x-session.sh"
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 require_tools convert compare
 
 label_dir=$work/label-game # the probe's own game folder, so it never touches the score file
@@ -190,5 +190,4 @@ check="check 5 (score file)"
 [ ! -e "$elsewhere/Bolvane.ini" ] || fail "Bolvane.ini was written to the working folder"
 note "no Bolvane.ini was written"
 
-passed=true
 echo "PASSED: every check"

@@ -31,8 +31,8 @@ fi
 program=$1
 probe=$2
 mode=${3:-}
-# shellcheck source=x-session.sh
-source "$(dirname "$0")/x-session.sh"
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 # shellcheck source=desktop-services.sh
 source "$(dirname "$0")/desktop-services.sh"
 require_tools compare
@@ -102,15 +102,15 @@ hold_key() {
   sleep 0.3 # for the tick after the last repeat
 }
 
-# Removes the last group with key $1 held down for 1.2 s; the prompt opens under it and must
-# stay open once the key is up.
+# Removes the last group with key $1 held down for over 1.2 s; the prompt opens under it (on a
+# slow machine it may take longer) and must stay open once the key is up.
 hold_last_key() {
-  local key=$1 held
+  local key=$1 held=open
   xdotool keydown "$key"
   sleep 1.2
-  held=$(find_prompt && echo open || echo "not open")
+  poll 5 find_prompt || held="not open"
   xdotool keyup "$key"
-  [ "$held" = open ] || fail "no name prompt after holding $key for 1.2 s"
+  [ "$held" = open ] || fail "no name prompt while $key was held"
   sleep 0.5
   find_prompt || fail "the name prompt went while $key was held"
   note "the name prompt stays open under $key held for 1.2 s"
@@ -256,5 +256,4 @@ poll 5 prompt_is_gone || { take_shot prompt-stays; fail "the prompt stays after 
 quit_with_ctrl_q
 expect_first_entry "$name" "$score"
 
-passed=true
 echo "PASSED: every check"

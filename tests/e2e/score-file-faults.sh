@@ -14,19 +14,13 @@ program=$1
 # shellcheck source=../support/shell-steps.sh
 source "$(dirname "$0")/../support/shell-steps.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-score-faults.XXXXXX")
+start_work
 game_dir=$work/game
 mkdir -p "$work/home/runtime"
 chmod 700 "$work/home/runtime"
 copy_program_folder "$program" "$game_dir"
 game=""
 program_log=$work/game.log
-
-finish() {
-  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap finish EXIT
 
 # SIGTERM is caught by the game itself (not by the shell that starts it); a signal sent from
 # then on closes the window in order.
@@ -47,6 +41,7 @@ run_and_close() {
   "${as[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
     QT_QPA_PLATFORM=offscreen "$game_dir/$(basename "$program")" >"$work/game.log" 2>&1 &
   game=$!
+  track "$game"
   poll 20 terminate_is_caught || fail "the game did not start"
   kill -s TERM "$game"
   status=0
@@ -157,10 +152,11 @@ fi
 # Another copy's save stands for as long as this holder keeps the folder locked; a close with
 # nothing to save neither makes the file nor says anything.
 rm "$score_file"
-# It lets go too when the work folder is removed on a failure.
+# It lets go too once this script has ended.
 flock "$game_dir" -c "touch '$work/locked'
-  until [ -e '$work/release' ] || [ ! -e '$work/locked' ]; do sleep 0.05; done" &
+  until [ -e '$work/release' ] || ! kill -0 $$ 2>/dev/null; do sleep 0.05; done" &
 holder=$!
+track "$holder"
 poll 20 test -e "$work/locked" || fail "the folder could not be locked for the test"
 started=$SECONDS
 run_and_close

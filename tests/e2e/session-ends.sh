@@ -13,12 +13,12 @@
 # With BOLVANE_E2E_KEEP=1 the work folder is kept.
 set -euo pipefail
 
-# shellcheck source=play-steps.sh
-source "$(dirname "$0")/play-steps.sh" "$@"
+[ $# -eq 2 ] || { echo "usage: $(basename "$0") BOLVANE E2E_PROBE" >&2; exit 2; }
+program=$1
+probe=$2
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 require_tools compare python3
-
-# Process $1, a child of this shell, has ended (it is not waited for yet).
-has_ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status"; }
 
 # The preset's scores are all below zero: the game's entry comes first.
 expect_entered() {
@@ -57,13 +57,12 @@ echo "$check: TERM and HUP 2 ms later save and end with status 0"
 
 check="logout, HUP after TERM"
 rounds=3
-copy_shows_window() { [ -n "$(first_window --onlyvisible --pid "$copy_pid" --name '^Bolvane - ')" ]; }
 table=""
 for round in $(seq "$rounds"); do
   for ms in $(seq 0 10); do
     preset_score_file
     start_copy "hup-$ms" "$DISPLAY"
-    poll 20 copy_shows_window || fail "copy hup-$ms shows no window"
+    poll 20 find_window_of "$copy_pid" || fail "copy hup-$ms shows no window"
     sleep 0.3 # a few ticks, so the sound is open as in play
     hup=$(term_then_hup "$copy_pid" "$ms")
     status=0
@@ -132,5 +131,4 @@ grep -qxF "bolvane: the display is gone; the high scores are saved in $score_fil
   "$work/copy-doomed.log" || fail "the terminal was not told where the high scores are"
 echo "$check: the program ends with status $status and tells where the high scores are"
 
-passed=true
 echo "PASSED: every check"

@@ -14,22 +14,25 @@
 # board as read off a screenshot. With BOLVANE_E2E_KEEP=1 the work folder is kept.
 set -euo pipefail
 
-# shellcheck source=play-steps.sh
-source "$(dirname "$0")/play-steps.sh" "$@"
+[ $# -eq 2 ] || { echo "usage: $(basename "$0") BOLVANE E2E_PROBE" >&2; exit 2; }
+program=$1
+probe=$2
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
 
 start_display one
 display_one=$display
 start_display two
 display_two=$display
 
-# Another process holds the folder's lock until $work/release appears (or the work folder goes).
+# Another process holds the folder's lock until $work/release appears (or this script ends).
 holder=""
 hold_the_lock() {
   rm -f "$work/release" "$work/locked"
   flock "$game_dir" -c "touch '$work/locked'
-    until [ -e '$work/release' ] || [ ! -e '$work/locked' ]; do sleep 0.05; done" &
+    until [ -e '$work/release' ] || ! kill -0 $$ 2>/dev/null; do sleep 0.05; done" &
   holder=$!
-  pids+=("$holder")
+  track "$holder"
   poll 20 test -e "$work/locked" || fail "the folder could not be locked for the test"
 }
 
@@ -103,8 +106,7 @@ kill -TERM "$near_limit"
 expect_end "$near_limit" one 1 "bolvane: Unable to write to $(as_pattern "$score_file")"
 cmp -s "$work/original" "$score_file" || fail "the file just under 1 MiB was changed"
 echo "near the limit: the entry that would take the file past it left the file as it was"
-leftovers=$(ls -A "$game_dir" | grep -vxE 'bolvane|stone.bll|click.wav|Bolvane.ini' || true)
+leftovers=$(find "$game_dir" -mindepth 1 -maxdepth 1 -printf '%f\n' | grep -vxE 'bolvane|stone.bll|click.wav|Bolvane.ini' || true)
 [ -z "$leftovers" ] || fail "files were left beside the program: $leftovers"
 
-passed=true
 echo "PASSED: every check"

@@ -12,8 +12,10 @@ set -euo pipefail
 program=$1
 probe=$2
 listener=$3
-# shellcheck source=game-steps.sh
-source "$(dirname "$0")/game-steps.sh" "$program"
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
+require_tools pactl
+start_x_session
 
 heard_within=$((150 + 70)) # ms after the click
 attempts=40
@@ -23,7 +25,7 @@ removals_wanted=6 # more than a sound output that plays only a few clicks would 
 # that the subscriber hears it.
 events=$work/events
 stdbuf -oL pactl subscribe >"$events" 2>&1 &
-helpers+=($!)
+track $!
 subscribed() {
   pactl set-sink-volume "$BOLVANE_TEST_SINK" 99% && pactl set-sink-volume "$BOLVANE_TEST_SINK" 100%
   grep -q "on sink #" "$events"
@@ -31,34 +33,26 @@ subscribed() {
 poll 10 subscribed || fail "pactl subscribe hears nothing from the server"
 streams_opened() { grep -c "Event 'new' on sink-input" "$events" || true; }
 
-start_game
-
-window=""
-find_window() {
-  window=$(first_window --onlyvisible --pid "$game")
-  [ -n "$window" ]
-}
-poll 10 find_window || fail "the game showed no window"
+start_copy game
+game=$copy_pid
+poll 10 find_window_of "$game" || fail "the game showed no window"
 read_window_geometry "$window" || fail "the game window went before its place was read"
 
 coproc LISTEN { exec "$listener"; }
-helpers+=("$LISTEN_PID")
+track "$LISTEN_PID"
 read -r -t 20 answer <&"${LISTEN[0]}" || fail "the listener did not start"
 [ "$answer" = ready ] || fail "the listener says '$answer'"
 
+board_is_whole() {
+  take_shot board
+  read_board
+  [ "$(count_squares unknown)" = 0 ]
+}
+
 # Stones on the board as the screen shows them, once every square shows a whole tile.
 stones() {
-  local board
-  for _ in $(seq 40); do
-    import -window root "$work/shot.png"
-    read_board_in "$work/shot.png" || fail "the probe could not read the board"
-    if [ "$(count_squares unknown)" = 0 ]; then
-      count_squares stones
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "the board shows squares that are no tile"
+  poll 5 board_is_whole || fail "the board shows squares that are no tile (see $last_shot)"
+  count_squares stones
 }
 
 # Clicks the stone at column $1, row $2 and sets $heard to the ms until the sound, or "".
@@ -97,7 +91,7 @@ done
 [ $removals -ge $removals_wanted ] || fail "only $removals clicks of $attempts removed a group"
 [ $nothings -ge 1 ] || fail "every click removed a group"
 
-ends_cleanly_on_term "$game" "$work/game.log" "the game"
+ends_cleanly_on_term "$game" "$program_log" "the game"
 game=""
 opened=$(streams_opened)
 [ "$opened" = 1 ] || fail "the game opened $opened sound streams, not one"

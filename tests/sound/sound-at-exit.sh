@@ -20,16 +20,19 @@ fi
 program=$1
 probe=$2
 listener=$3
-# shellcheck source=game-steps.sh
-source "$(dirname "$0")/game-steps.sh" "$program"
-require_tools Xvfb xdotool xwininfo import pactl
+# shellcheck source=../support/game-steps.sh
+source "$(dirname "$0")/../support/game-steps.sh"
+require_tools pactl
+start_x_session
 check=$case_name
 
 has_stream() { pactl list short sink-inputs 2>/dev/null | grep -q .; }
 
 # Starts the game and returns once the server has its stream (opened at the first tick).
+game=""
 start_game_with_sound() {
-  start_game
+  start_copy game
+  game=$copy_pid
   poll 20 has_stream || fail "the game opened no sound stream"
 }
 
@@ -46,8 +49,7 @@ end_game() {
 # next click removes it.
 point_at_a_group() {
   local window ox oy width height col row
-  window=$(first_window --onlyvisible --pid "$game" --name '^Bolvane - ')
-  [ -n "$window" ] || fail "the game shows no window"
+  find_window_of "$game" || fail "the game shows no window"
   read_window_geometry "$window" || fail "the game window went before its place was read"
   import -window root "$work/shot.png"
   read -r col row _ < <(largest_group_in "$work/shot.png")
@@ -68,7 +70,7 @@ busy-server)
   }
   for _ in 1 2 3 4 5 6; do
     turn_the_volume &
-    helpers+=($!)
+    track $!
   done
   for run in $(seq $runs); do
     start_game_with_sound
@@ -79,7 +81,7 @@ busy-server)
   ;;
 during-a-click)
   coproc LISTEN { exec "$listener"; }
-  helpers+=("$LISTEN_PID")
+  track "$LISTEN_PID"
   read -r -t 20 answer <&"${LISTEN[0]}" || fail "the listener did not start"
   [ "$answer" = ready ] || fail "the listener says '$answer'"
   runs=5

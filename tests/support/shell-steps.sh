@@ -1,10 +1,11 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Steps that the shell tests (and bench/measure-program) share: failing with the program's
-# output, waiting for a condition, a private X server with a window manager, a copy of the
-# program's folder, looking at a process's windows and signal handlers, and the board as the
-# probe reads it. Sourced; a test that names its program's log in `program_log` gets its end
-# shown on failure, and one that names what it checks in `check` gets that named.
+# The harness of every shell test (and of bench/measure-program and tools/take-screenshot): a
+# work folder that goes once the script has passed, the processes started for it ended with it,
+# private X servers with a window manager, a copy of the program's folder, a private home,
+# bounded waits, and a process's windows and signal handlers. Sourced; a script calls
+# start_work first. One that names its program's log in `program_log` gets its end shown on
+# failure, and one that names what it checks in `check` gets that named.
 
 fail() {
   echo "FAILED: ${check:+$check: }$*" >&2
@@ -15,64 +16,143 @@ fail() {
   exit 1
 }
 
-# At the end: the test's folder $work goes once the test has passed (`passed`), unless
-# BOLVANE_E2E_KEEP is set.
-remove_work_unless_kept() {
-  if $passed && [ -z "${BOLVANE_E2E_KEEP:-}" ]; then
-    rm -rf "$work"
-  else
-    echo "screenshots and logs kept in $work"
-  fi
-}
-
 # Fails unless each of the tools named is installed.
 require_tools() {
   local tool
   for tool; do
-    command -v "$tool" >/dev/null || { echo "FAILED: no $tool (./dev test installs it)"; exit 1; }
+    command -v "$tool" >/dev/null || fail "no $tool (./dev test installs it)"
   done
 }
 
-# Runs "$@" every 50 ms until it succeeds, for at most $1 seconds.
+# A sanitizer build runs several times slower; CTest passes the factor by which every bounded
+# wait (and the test's own limit) stretches.
+time_scale=${BOLVANE_TEST_TIME_SCALE:-1}
+
+# $1 seconds, stretched by the build's time scale.
+scaled() { echo $(($1 * time_scale)); }
+
+# Runs "$@" every 50 ms until it succeeds, for at most $1 seconds (stretched by the time scale);
+# when time runs out, says on stderr what it waited for and returns 1. Every wait of the shell
+# tests goes through here.
 poll() {
-  local deadline=$((SECONDS + $1))
+  local seconds
+  seconds=$(scaled "$1")
+  local deadline=$((SECONDS + seconds))
   shift
   until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
+    if [ $SECONDS -ge $deadline ]; then
+      echo "waited $seconds s for: $*" >&2
+      return 1
+    fi
     sleep 0.05
   done
 }
 
-# An X server of $1 pixels (such as 1024x768) on a display number it picks itself and writes to
-# descriptor 3 once it is ready. It does not reset when its last client goes, so helpers that
-# come and go keep their server. Its log is $2.log and its number $2.display. Sets xvfb_pid and
-# display (":N"); returns 1 when no display is known within 10 s.
-start_x_server() {
-  Xvfb -displayfd 3 -noreset -screen 0 "${1}x24" -nolisten tcp 3>"$2.display" >"$2.log" 2>&1 &
-  xvfb_pid=$!
-  poll 10 test -s "$2.display" || return 1
-  display=:$(head -n 1 "$2.display")
+# ---- the work folder and the processes started for it ---------------------------------------
+
+work=""
+watchdog_pid=""
+finish_steps=() # commands run in reverse at the end: at_finish, track
+displays=()     # each X server started, for a look at its screen on failure
+
+at_finish() { finish_steps+=("$*"); }
+
+# Process $1 has ended (a child of ours may not be waited for yet).
+has_ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
+
+# Ends process $1 (if any): politely, and after 3 s for sure.
+stop_process() {
+  [ -n "$1" ] && kill "$1" 2>/dev/null || return 0
+  local time_scale=1
+  poll 3 has_ended "$1" || kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
 }
+
+# Our child $1 ends with the script; one that ended before is left alone, whatever now has its
+# number.
+stop_child() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" != $$ ] || stop_process "$1"; }
+track() { at_finish stop_child "$1"; }
+
+# Should this script be killed outright, its X servers go too, and their clients with them.
+watch_over_the_script() {
+  (
+    while kill -0 $$ 2>/dev/null; do sleep 0.5; done
+    [ ! -e "$work/.servers" ] || xargs kill <"$work/.servers"
+  ) >/dev/null 2>&1 &
+  watchdog_pid=$!
+}
+
+# At the end: a look at each screen on a failure, everything started ended in reverse, and the
+# work folder removed once the script passed, unless BOLVANE_E2E_KEEP is set.
+finish() {
+  local status=$? i
+  set +e # clean up all the way
+  if [ "$status" != 0 ]; then
+    for i in "${!displays[@]}"; do
+      DISPLAY=${displays[i]} import -window root "$work/at-failure-$i.png" 2>/dev/null
+    done
+  fi
+  for ((i = ${#finish_steps[@]} - 1; i >= 0; i--)); do ${finish_steps[i]}; done
+  kill "$watchdog_pid" 2>/dev/null
+  if [ "$status" = 0 ] && [ -z "${BOLVANE_E2E_KEEP:-}" ]; then
+    rm -rf "$work"
+  else
+    echo "logs and screenshots kept in $work" >&2
+  fi
+  exit "$status"
+}
+
+# A work folder named after the script ($work), cleaned up at the end as finish says.
+start_work() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/bolvane-$(basename "$0" .sh).XXXXXX")
+  trap finish EXIT
+  trap 'exit 1' INT TERM
+  watch_over_the_script
+}
+
+# ---- X servers -------------------------------------------------------------------------------
 
 window_manager_is_up() {
   [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
 }
 
-# Openbox on $display, which gives new windows the focus; its log is $1. Sets wm_pid; returns
-# 1 when it is not up within 10 s.
-start_window_manager() {
-  DISPLAY=$display openbox --sm-disable >"$1" 2>&1 &
-  wm_pid=$!
-  DISPLAY=$display poll 10 window_manager_is_up
+display="" xvfb_pid=""
+# An X server named $1 of ${2:-1024x768} pixels, on a display number it picks itself and writes
+# to descriptor 3 once it is ready, with openbox on it, which gives new windows the focus. It does
+# not reset when its last client goes, so helpers that come and go keep their server. Sets
+# display (":N") and xvfb_pid; the logs are $work/$1-xvfb.log and $work/$1-openbox.log.
+start_display() {
+  local name=$work/$1
+  require_tools Xvfb openbox xprop
+  Xvfb -displayfd 3 -noreset -screen 0 "${2:-1024x768}x24" -nolisten tcp \
+    3>"$name.display" >"$name-xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  track "$xvfb_pid"
+  echo "$xvfb_pid" >>"$work/.servers"
+  poll 10 test -s "$name.display" || fail "Xvfb did not start: $(cat "$name-xvfb.log")"
+  display=:$(head -n 1 "$name.display")
+  displays+=("$display")
+  DISPLAY=$display openbox --sm-disable >"$name-openbox.log" 2>&1 &
+  track $!
+  DISPLAY=$display poll 10 window_manager_is_up ||
+    fail "openbox did not come up on $display: $(cat "$name-openbox.log")"
 }
 
-# An X server of $1 pixels with openbox on it, for the rest of the script: DISPLAY exported,
-# xvfb_pid and wm_pid set, their files in the folder $2 (xvfb.log, xvfb.display, openbox.log).
-# Fails, showing the log, when either does not come up.
-start_x_with_window_manager() {
-  start_x_server "$1" "$2/xvfb" || fail "Xvfb did not start: $(cat "$2/xvfb.log")"
+# The same, as DISPLAY for the rest of the script.
+use_display() {
+  start_display "$@"
   export DISPLAY=$display
-  start_window_manager "$2/openbox.log" || fail "openbox did not come up: $(cat "$2/openbox.log")"
+}
+
+# ---- the program's copy and the player's home ------------------------------------------------
+
+# Copies the program $1 with the data files beside it (the tile sheet and the click) into the
+# folder $2, made if need be: a copy finds its files beside itself.
+copy_program_folder() {
+  local from
+  from=$(dirname "$1")
+  mkdir -p "$2"
+  cp "$1" "$from/stone.bll" "$from/click.wav" "$2/"
 }
 
 # A home and a runtime folder of the test's own under $1, and the X platform, for every program
@@ -84,14 +164,7 @@ use_private_home() {
   unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 }
 
-# Copies the program $1 with the data files beside it (the tile sheet and the click) into the
-# folder $2, made if need be: a copy finds its files beside itself.
-copy_program_folder() {
-  local from
-  from=$(dirname "$1")
-  mkdir -p "$2"
-  cp "$1" "$from/stone.bll" "$from/click.wav" "$2/"
-}
+# ---- a process's windows and signals ---------------------------------------------------------
 
 # The first window that `xdotool search "$@"` finds, or nothing.
 first_window() {
@@ -129,29 +202,3 @@ read_window_geometry() {
     /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
     /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }' <<<"$info")
 }
-
-# ---- the board, through the probe --------------------------------------------------------------
-# The test probe ($probe, e2e-probe) knows the board's geometry and reads boards; these steps
-# take the board's corner from ox and oy, and the tile sheet from the program's copy in $game_dir.
-
-# Moves the pointer to the centre of board square ($1, $2), with the further xdotool mousemove
-# options "${@:3}" (--sync waits until it is there, which it never is when it stays put).
-point_at_square() {
-  local x y
-  read -r x y < <("$probe" centre "$ox" "$oy" "$1" "$2") || return 1
-  xdotool mousemove "${@:3}" "$x" "$y"
-}
-
-# The board in the screenshot $1, as a board text with frames (see the probe's usage), in $board.
-board=""
-read_board_in() { board=$("$probe" board "$game_dir/stone.bll" "$1" "$ox" "$oy"); }
-
-# "COL ROW SIZE" of a stone of the largest group in the screenshot $1, nothing when none is left.
-largest_group_in() { "$probe" largest-group "$game_dir/stone.bll" "$1" "$ox" "$oy"; }
-
-# Square ($1, $2) of $board as "C:F", its colour and frame: "A:0" a stone, ".:." empty, "?:?" unknown.
-square() { "$probe" square "$1" "$2" <<<"$board"; }
-
-# How many squares of $board show no tile (unknown), a stone (stones), a stone at frame 0
-# (dealt); or how many colours its stones show (colours).
-count_squares() { "$probe" count "$1" <<<"$board"; }

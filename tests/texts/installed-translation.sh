@@ -11,17 +11,10 @@ program=$1
 lrelease=$2
 # shellcheck source=../support/shell-steps.sh
 source "$(dirname "$0")/../support/shell-steps.sh"
-require_tools Xvfb xdotool
+require_tools xdotool
 
-work=$(mktemp -d)
+start_work
 program_log=$work/out
-xvfb_pid="" game_pid=""
-finish() {
-  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap finish EXIT
 
 game=$work/game
 copy_program_folder "$program" "$game"
@@ -70,18 +63,16 @@ refusal() {
 # The title of the window the copy shows for a player whose locale is $1.
 title() {
   run "$1" -platform xcb >"$work/out" 2>&1 &
-  game_pid=$!
-  local window=""
+  local game_pid=$! window=""
+  track "$game_pid"
   poll 20 eval 'window=$(first_window --onlyvisible --pid "$game_pid"); [ -n "$window" ]' ||
     fail "LANG=$1: no window appeared"
-  DISPLAY=$display xdotool getwindowname "$window"
+  xdotool getwindowname "$window"
   kill -TERM "$game_pid"
   wait "$game_pid" || fail "LANG=$1: the game did not end cleanly"
-  game_pid=""
 }
 
-start_x_server 800x600 "$work/xvfb" || fail "Xvfb did not start"
-export DISPLAY=$display
+use_display screen 800x600
 
 english=$(refusal en_GB.UTF-8)
 [ "$english" = "bolvane: No use for 'stray' (see 'bolvane --help')" ] ||
