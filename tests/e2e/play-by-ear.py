@@ -33,6 +33,7 @@ LOOKS = ["빨간 동그라미", "파란 네모", "노란 마름모", "초록 세
 EMPTY = "빈 칸"
 COLUMNS, ROWS = 15, 10
 PROMPT = "고득점입니다. 이름을 입력하세요"
+NEW_GAME = "새 게임입니다."
 # A sanitizer build runs slower: every wait stretches by the factor the test run gives.
 TIME_SCALE = int(os.environ.get("BOLVANE_TEST_TIME_SCALE", "1"))
 
@@ -197,6 +198,12 @@ if (table.get_n_rows(), table.get_n_columns()) != (ROWS, COLUMNS):
 # A player who hears the game through Orca plays once it has told the window; on a slow machine
 # input sent before then is heard in a jumble.
 wait_for_orca(frame.get_name())
+# Before the first move the game tells how to play.
+wait_for(lambda: told, 20, "the news of the first deal")
+if not told[0][0].startswith(NEW_GAME):
+    fail(f"the first news heard is {told[0][0]!r}, not the news of the first deal")
+print(f"news: {told[0][0]}", flush=True)
+wait_for_orca(told[0][0])
 
 # The mouse marks a stone: the focused cell follows the mark. The pointer then rests there, and
 # the keys go on from that stone.
@@ -295,6 +302,10 @@ wait_for(lambda: time.monotonic() > ticks_by, 2, "a second of ticks")
 if len(told) != told_before:
     fail(f"the board told again: {told[told_before:]!r}")
 
+deals = [news for news, *_ in told if news.startswith(NEW_GAME)]
+if len(deals) != 1:
+    fail(f"the first deal was told {len(deals)} times in the game, not once")
+
 # A new game from the 시작 button: no cell is told focused while the button has the focus.
 keys("Tab")
 wait_for(lambda: focused[-1][:3] == ("시작", focused[-1][1], "push button"), 20,
@@ -303,7 +314,7 @@ focus_before = len(focused)
 told_before = len(told)
 keys("space")
 wait_for(lambda: len(told) > told_before, 30, "the new game told")
-if not told[-1][0].startswith("새 게임입니다."):
+if not told[-1][0].startswith(NEW_GAME):
     fail(f"the new game heard is {told[-1][0]!r}")
 print(f"news: {told[-1][0]}", flush=True)
 # Orca drops news still queued when the focus moves on.

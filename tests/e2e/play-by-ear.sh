@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game of the real program played from the accessibility bus alone, never from the
-# screen: play-by-ear.py reads the board's cells, moves with the arrows, removes with Space and
-# checks what it hears of each removal and of the end (only the cells whose names changed may
-# say so, and the focus is told once), answers the name prompt, and starts a new game from the
-# 시작 button, under which no cell may be told focused; its score must be the one in the score
-# file. With --with-screen-reader, Orca runs as well and must say every piece of
-# news the player heard, in order: each removal with its points and score, the end with its
-# score, the name prompt with that score and the score table; then a new game (Ctrl+N), and
-# Ctrl+H in the middle of it ending the game and telling how to start the next.
+# screen: play-by-ear.py hears how to play once as the game starts, reads the board's cells,
+# moves with the arrows, removes with Space and checks what it hears of each removal and of the
+# end (only the cells whose names changed may say so, and the focus is told once), answers the
+# name prompt, and starts a new game from the 시작 button, under which no cell may be told
+# focused; its score must be the one in the score file. With --with-screen-reader, Orca runs as
+# well and must say every piece of news the player heard, in order: the first deal once, each
+# removal with its points and score, the end with its score, the name prompt with that score and
+# the score table; then a new game (Ctrl+N), and Ctrl+H in the middle of it ending the game.
 #
 #   play-by-ear.sh BOLVANE E2E_PROBE [--with-screen-reader]
 #
@@ -62,6 +62,9 @@ if [ "$mode" = --with-screen-reader ]; then
     /^removed / { sub(/^[^:]*: heard /, ""); if ($0 != last) print; next }
     /^(table|news): / { sub(/^[a-z]*: /, ""); print }' "$heard" >"$told"
   expect_orca_said 60 "$told"
+  deals=$(grep -c "SPEECH OUTPUT: .*새 게임입니다\." "$orca_log" || true)
+  [ "$deals" -eq 2 ] ||
+    fail "Orca said a new game $deals times, not once at the start and once for 시작"
   note "Orca said all $(wc -l <"$told") pieces of news of the game, in order"
 
   poll 5 game_window_is_active || fail "the game window does not get the focus back"

@@ -49,6 +49,16 @@ class ScreenReaderTest : public MainFormFixture {
       if (window->child(i)->role() == QAccessible::Notification) last = window->child(i);
     return last;
   }
+  // The notifications that told `news`.
+  int NotificationsTelling(const QString& news) const {
+    const QAccessibleInterface* window = Accessible(form.get());
+    int count = 0;
+    for (int i = 0; i < window->childCount(); ++i)
+      if (window->child(i)->role() == QAccessible::Notification &&
+          window->child(i)->text(QAccessible::Name) == news)
+        ++count;
+    return count;
+  }
   // The names of all cells, row by row.
   QStringList CellNames() const {
     QStringList names;
@@ -173,6 +183,26 @@ TEST_F(ScreenReaderTest, ARemovalIsToldAsANotificationNamingTheCellWhereTheFocus
   EXPECT_EQ(shown->text(QAccessible::Name).toStdString(), first);
 }
 
+// A player who starts the game hears how to play before the first move, once, however often the
+// window comes back; the news after it is told on its own.
+TEST_F(ScreenReaderTest, TheFirstDealIsToldOnceTheWindowIsActiveAndOnlyOnce) {
+  const QString start = TNarrationTexts::NewGame();
+  EXPECT_EQ(News(), start.toStdString());
+  EXPECT_EQ(LastNotification()->text(QAccessible::Name), start);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QApplication::processEvents();
+  EXPECT_EQ(NotificationsTelling(start), 1);
+
+  QTest::keyClick(form->ScreenPB, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(News().rfind("점수표를 보아 게임 끝, 점수 0.", 0), 0u) << News();
+  EXPECT_EQ(NotificationsTelling(start), 1);
+}
+
 TEST_F(ScreenReaderTest, TheMarkOfTheMouseIsTheFocusedCell) {
   SetBoard(kFive);
   PointAtCell(7, 4);
@@ -220,7 +250,8 @@ TEST_F(ScreenReaderTest, TheEndIsToldWithThePromptAndTheTableOnceTheWindowIsBack
   });
   PressOnTheOnlyPair();
   Tick();
-  EXPECT_EQ(News(), "") << "nothing is told while the window is away";
+  EXPECT_EQ(News(), TNarrationTexts::NewGame().toStdString())
+      << "nothing is told while the window is away";
   // As the window manager does once the prompt has gone.
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -58,7 +58,10 @@ void TBoardNarration::Add(const QString& news) {
 
 QString TBoardNarration::TakePending() { return std::exchange(pending_, QString()); }
 
-void TBoardNarration::Start() { TellCellChanges(false); }
+void TBoardNarration::Start() {
+  TellCellChanges(false);
+  Add(TNarrationTexts::NewGame());
+}
 
 void TBoardNarration::BoardChanged() {
   if (!boardArea_) return;

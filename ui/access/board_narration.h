@@ -46,7 +46,8 @@ class TBoardNarration : public QObject {
   // What was added and not yet told; the caller tells it in its own way.
   QString TakePending();
 
-  // The board as a reader first finds it: only what changes from now on is told.
+  // The board as a reader first finds it: only what changes from now on is told; the first deal
+  // is news as every other one is, told once the window is active.
   void Start();
   // After the board changed: the cells that now read otherwise say so; the news is told, then
   // the focused cell once more if it is another one; the news names it if it is the same.
