@@ -8,7 +8,8 @@
 # focused; its score must be the one in the score file. With --with-screen-reader, Orca runs as
 # well and must say every piece of news the player heard, in order: the first deal once, each
 # removal with its points and score, the end with its score, the name prompt with that score and
-# the score table; then a new game (Ctrl+N), and Ctrl+H in the middle of it ending the game.
+# the score table; then a new game (Ctrl+N), and Ctrl+H in the middle of it ending the game and
+# telling how to start the next.
 #
 #   play-by-ear.sh BOLVANE E2E_PROBE [--with-screen-reader]
 #
@@ -17,7 +18,7 @@
 set -euo pipefail
 
 if [ $# -lt 2 ] || [ $# -gt 3 ] || [[ ! "${3:---with-screen-reader}" =~ ^--with-screen-reader$ ]]; then
-  sed -n '13p' "$0"
+  sed -n 's/^#   \(play-by-ear.sh .*\)/usage: \1/p' "$0" >&2
   exit 2
 fi
 program=$1
