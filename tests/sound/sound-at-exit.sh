@@ -28,11 +28,17 @@ check=$case_name
 
 has_stream() { pactl list short sink-inputs 2>/dev/null | grep -q .; }
 
-# Starts the game and returns once the server has its stream (opened at the first tick).
+# Starts the game and returns once the server has its stream (opened at the first tick); with
+# "shown", once its window is active, centred and drawn too, so that a click lands where aimed.
 game=""
 start_game_with_sound() {
-  start_copy game
-  game=$copy_pid
+  if [ "${1:-}" = shown ]; then
+    start_game
+    game=$game_pid
+  else
+    start_copy game
+    game=$copy_pid
+  fi
   poll 20 has_stream || fail "the game opened no sound stream"
 }
 
@@ -86,7 +92,7 @@ during-a-click)
   [ "$answer" = ready ] || fail "the listener says '$answer'"
   runs=5
   for run in $(seq $runs); do
-    start_game_with_sound
+    start_game_with_sound shown
     point_at_a_group
     echo "listen 1000" >&"${LISTEN[1]}"
     read -r -t 10 answer <&"${LISTEN[0]}" || fail "the listener does not answer"
@@ -98,7 +104,7 @@ during-a-click)
   echo "PASSED: $runs ends while a click was heard"
   ;;
 server-gone)
-  start_game_with_sound
+  start_game_with_sound shown
   point_at_a_group
   xdotool click 1
   sleep 0.3

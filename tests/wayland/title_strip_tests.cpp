@@ -104,12 +104,14 @@ TEST_F(TitleStripTest, TitleShowsWhetherTheWindowIsActive) {
   EXPECT_TRUE(game->WaitFor([&] { return title() == active; })) << "not shown active again";
 }
 
-// The game's objects as a screen reader finds them, one a line: a cell by its place alone, as
-// the deal is new each time, and the program without its folder, which is new each time too.
+// The game's standing objects as a screen reader finds them, one a line: a cell by its place alone,
+// as the deal is new each time, and the program without its folder, which is new each time too.
 std::string TreeOnTheBus(TDecorations decorations, const QString& last) {
   TAccessibilityBus bus;
   TGameOnWayland game(BOLVANE_BIN_DIR, 1, TScoreList(), decorations, bus.GameEnvironment());
   QStringList objects = bus.Objects(last);
+  // News comes as the window is activated, whenever that is; the standing tree is compared.
+  objects.removeIf([](const QString& object) { return object.startsWith("notification | "); });
   for (QString& object : objects) {
     const QString role = object.section(" | ", 0, 0);
     if (role == "table cell") object = role + " | " + object.section(" | ", 2);
