@@ -53,12 +53,22 @@ class TitleStripTest : public ::testing::Test {
 
 TEST_F(TitleStripTest, NothingOnTheTitleBarMaximises) {
   ASSERT_EQ(SurfaceSize(), ClientSize + QSize(0, TTitleStrip::Height));
+  // Each click is answered (a move, a minimise, or the quit question) before the next goes, as
+  // a slow program would be cut off once its unread input filled the connection.
+  const auto answers = [&] {
+    return Main().MoveRequests + Main().MinimiseRequests + Main().MaximiseRequests;
+  };
+  const auto clickAnswered = [&](int x) {
+    const int before = answers();
+    ClickOnWindow(QPointF(x, StripMiddle));
+    return game->WaitFor([&] { return answers() > before || QuitQuestion() != nullptr; });
+  };
   // Whatever a desktop offers for it: a double click on the title...
-  for (int click = 0; click < 2; ++click) ClickOnWindow(QPointF(100, StripMiddle));
-  // ...and a click at every few pixels along the bar, up to its close button at the right end,
-  // whose question shows that all before it has been handled.
-  for (int x = 1; x < SurfaceSize().width(); x += 3) ClickOnWindow(QPointF(x, StripMiddle));
-  ASSERT_TRUE(game->WaitFor([&] { return QuitQuestion() != nullptr; })) << "no quit question";
+  for (int click = 0; click < 2; ++click) ASSERT_TRUE(clickAnswered(100)) << "click " << click;
+  // ...and a click at every few pixels along the bar, up to its close button at the right end.
+  for (int x = 1; x < SurfaceSize().width() && !QuitQuestion(); x += 3)
+    ASSERT_TRUE(clickAnswered(x)) << "no answer to a click at x = " << x;
+  ASSERT_NE(QuitQuestion(), nullptr) << "no quit question";
   EXPECT_EQ(Main().MaximiseRequests, 0);
 }
 
