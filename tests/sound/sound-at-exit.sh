@@ -51,8 +51,8 @@ end_game() {
   [ "$status" = 0 ] || fail "$1: the game ended with status $status"
 }
 
-# Points at a stone of the largest group on the board, read off a screenshot, so that the
-# next click removes it.
+# Points at a stone of the largest group on the board, read off a screenshot, and waits until
+# the game shows it marked, so that the next click removes it.
 point_at_a_group() {
   local window ox oy width height col row
   find_window_of "$game" || fail "the game shows no window"
@@ -61,7 +61,19 @@ point_at_a_group() {
   read -r col row _ < <(largest_group_in "$work/shot.png")
   if [ -z "$col" ] || [ "$col" = "?" ]; then fail "no group to remove on the board"; fi
   point_at_square "$col" "$row" --sync
-  sleep 0.2 # a tick or two marks the group under the pointer
+  if ! poll 2 group_is_alive; then
+    # Now and then, right after the start, the game does not mark the group the pointer moved
+    # onto; the next move within the square does.
+    note "the group under the pointer did not come alive (see $last_shot); moving again"
+    xdotool mousemove_relative --sync 3 3
+    poll 5 group_is_alive || fail "the group under the pointer does not come alive (see $last_shot)"
+  fi
+}
+
+# Some stone of the board shows another frame than the deal's: a tick marked the pointed group.
+group_is_alive() {
+  take_shot pointed
+  read_board_in "$last_shot" && [ "$(count_squares dealt)" -lt "$(count_squares stones)" ]
 }
 
 case $case_name in
