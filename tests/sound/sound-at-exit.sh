@@ -60,14 +60,16 @@ point_at_a_group() {
   import -window root "$work/shot.png"
   read -r col row _ < <(largest_group_in "$work/shot.png")
   if [ -z "$col" ] || [ "$col" = "?" ]; then fail "no group to remove on the board"; fi
-  point_at_square "$col" "$row" --sync
-  if ! poll 2 group_is_alive; then
-    # Now and then, right after the start, the game does not mark the group the pointer moved
-    # onto; the next move within the square does.
-    note "the group under the pointer did not come alive (see $last_shot); moving again"
-    xdotool mousemove_relative --sync 3 3
-    poll 5 group_is_alive || fail "the group under the pointer does not come alive (see $last_shot)"
+  # The game takes the pointer to have rested on (0, 0) from its start, and marks nothing there
+  # until it moves elsewhere; the group's neighbour of that stone is marked at once.
+  if [ "$col $row" = "0 0" ]; then
+    read_board_in "$work/shot.png" || fail "the probe could not read the board off $work/shot.png"
+    local corner right
+    corner=$(square 0 0) right=$(square 1 0)
+    if [ "${right%:*}" = "${corner%:*}" ]; then col=1; else row=1; fi
   fi
+  point_at_square "$col" "$row" --sync
+  poll 5 group_is_alive || fail "the group under the pointer does not come alive (see $last_shot)"
 }
 
 # Some stone of the board shows another frame than the deal's: a tick marked the pointed group.
